@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace vexra::test {
+
+// Compares `actual` byte for byte with tests/golden/<name>. With VEXRA_UPDATE_GOLDEN=1 in
+// the environment the file is written instead, so goldens change only on purpose.
+void expectGolden(const std::string& name, const std::string& actual);
+
+}  // namespace vexra::test

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vexra::test {
+
+// What one run of a child process left behind.
+struct ProcessResult {
+    std::string out;
+    std::string err;
+    int exitCode = -1;  // exit status, or 128 + signal number when killed by a signal
+};
+
+// Runs `program` with `args` (argv[0] is `program` unless `argv0` is given), feeding
+// `input` on standard input; standard input is a pipe, never a terminal.
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& input = "", const std::string* argv0 = nullptr);
+
+// Runs the built vexra binary with the given words.
+ProcessResult runVexra(const std::vector<std::string>& args, const std::string& input = "");
+
+// The install folder the test build was configured with, with a final '/'.
+std::string installDir();
+
+// Reads a whole file; empty when it cannot be read.
+std::string readFile(const std::string& path);
+bool writeFile(const std::string& path, const std::string& content);
+
+}  // namespace vexra::test
