@@ -1,0 +1,196 @@
+#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+
+namespace cli {
+namespace framework {
+
+std::string stringToLower(const std::string& text)
+{
+    std::string result(text);
+    for (char& c : result) {
+        c = static_cast<char>(::tolower(static_cast<unsigned char>(c)));
+    }
+    return result;
+}
+
+std::string stringTrim(const std::string& text)
+{
+    const char* blanks = " \t";
+    const std::string::size_type first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    const std::string::size_type last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+bool stringsIEqual(const std::string& first, const std::string& second)
+{
+    FunctionTrace trace(__FILE__, "stringsIEqual", __LINE__);
+    if (first.size() != second.size()) {
+        return false;
+    }
+    return stringToLower(first) == stringToLower(second);
+}
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isHexDigit(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+} // namespace
+
+bool stringIsNumeric(const std::string& text, bool allowHex)
+{
+    FunctionTrace trace(__FILE__, "stringIsNumeric", __LINE__);
+    if (text.empty()) {
+        return false;
+    }
+    if (allowHex && text.size() > 2 && text[0] == '0') {
+        if (text[1] != 'x' && text[1] != 'X') {
+            return false;
+        }
+        for (std::string::size_type i = 2; i < text.size(); ++i) {
+            if (!isHexDigit(text[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (text.size() > 1 && text[0] == '0') {
+        return false;
+    }
+    std::string::size_type i = 0;
+    if (text[0] == '-') {
+        i = 1;
+    }
+    bool pointSeen = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '.') {
+            if (pointSeen) {
+                return false;
+            }
+            pointSeen = true;
+        } else if (!isDigit(text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> stringSplit(const char* text, char delimiter)
+{
+    std::vector<std::string> pieces;
+    const std::string whole(text != nullptr ? text : "");
+    std::string::size_type start = 0;
+    while (true) {
+        const std::string::size_type at = whole.find(delimiter, start);
+        if (at == std::string::npos) {
+            pieces.push_back(stringTrim(whole.substr(start)));
+            break;
+        }
+        pieces.push_back(stringTrim(whole.substr(start, at - start)));
+        start = at + 1;
+    }
+    return pieces;
+}
+
+std::string stringFormat(const char* format, ...)
+{
+    if (format == nullptr) {
+        return std::string();
+    }
+    va_list args;
+    va_start(args, format);
+    va_list measureArgs;
+    va_copy(measureArgs, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measureArgs);
+    va_end(measureArgs);
+    if (length < 0) {
+        va_end(args);
+        return std::string();
+    }
+    std::string buffer(static_cast<std::string::size_type>(length) + 1, '\0');
+    std::vsnprintf(&buffer[0], buffer.size(), format, args);
+    va_end(args);
+    // Cut at the first zero byte: a "%c" of 0 ends the text as the C library sees it.
+    return std::string(buffer.c_str());
+}
+
+std::string stringEscapeJson(const std::string& text)
+{
+    static const char* const hexDigits = "0123456789abcdef";
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            result += "\\\"";
+            break;
+        case '\\':
+            result += "\\\\";
+            break;
+        case '\n':
+            result += "\\n";
+            break;
+        case '\r':
+            result += "\\r";
+            break;
+        case '\t':
+            result += "\\t";
+            break;
+        default:
+            if (byte < 0x20) {
+                result += "\\u00";
+                result += hexDigits[byte >> 4];
+                result += hexDigits[byte & 0x0f];
+            } else {
+                result += c;
+            }
+        }
+    }
+    return result;
+}
+
+std::string stringEscapeXml(const std::string& text, bool attribute)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            result += "&amp;";
+            break;
+        case '<':
+            result += "&lt;";
+            break;
+        case '>':
+            result += "&gt;";
+            break;
+        case '"':
+            if (attribute) {
+                result += "&quot;";
+            } else {
+                result += c;
+            }
+            break;
+        default:
+            result += c;
+        }
+    }
+    return result;
+}
+
+} // namespace framework
+} // namespace cli

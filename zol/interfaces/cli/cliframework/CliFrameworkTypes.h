@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The framework's shared types: the CLI vocabulary, the logger with its function trace,
+// and the text helpers below, which are the only text helpers the CLI units use.
+#include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
+#include "zol/interfaces/cli/cliframework/Logger.h"
+
+namespace cli {
+namespace framework {
+
+// Byte-wise text helpers of the CLI. They work in the C locale the tool never changes,
+// so only "A" to "Z" fold and every byte of 128 and above stays as it is.
+std::string stringToLower(const std::string& text);
+
+// Strips leading and trailing blanks and tabs only; newlines stay.
+std::string stringTrim(const std::string& text);
+
+// Equal lengths and equal after lower-casing both texts.
+bool stringsIEqual(const std::string& first, const std::string& second);
+
+// Decimal numbers with an optional "-" and at most one "." and no leading zero; with
+// `allowHex`, also "0x" followed by hexadecimal digits.
+bool stringIsNumeric(const std::string& text, bool allowHex);
+
+// Cuts at every delimiter and trims each piece; empty pieces are kept. A null text
+// gives one empty piece.
+std::vector<std::string> stringSplit(const char* text, char delimiter);
+
+// printf-style formatting without a length limit; an empty string when the C library
+// reports a formatting error.
+std::string stringFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The text as the inside of a JSON string: backslash and double quote escaped, line
+// feed, carriage return and tab as \n, \r, \t, other control bytes as \u00XX. Other
+// bytes, UTF-8 included, pass unchanged.
+std::string stringEscapeJson(const std::string& text);
+
+// The text as XML character data: "&", "<" and ">" become entity references; with
+// `attribute`, a double quote becomes "&quot;" as well.
+std::string stringEscapeXml(const std::string& text, bool attribute = false);
+
+} // namespace framework
+} // namespace cli
