@@ -1,0 +1,134 @@
+// Reads every exported text and integer constant by its name from the dynamic symbol table and
+// compares it with the fixture tables, which were derived once from the product's name lists.
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "features/FeatureConstants.h"
+#include "features/ProductIdentifiers.h"
+
+namespace {
+
+std::vector<std::vector<std::string>> readTable(const std::string& name)
+{
+    std::ifstream in(std::string(VEXRA_SOURCE_DIR) + "/tests/features/fixtures/" + name);
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        std::stringstream s(line);
+        std::string field;
+        while (std::getline(s, field, '\t'))
+            fields.push_back(field);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// Itanium mangling of a namespace-scope variable: _ZN <len><part>... E; a std::string variable
+// carries the cxx11 ABI tag.
+std::string mangle(const std::string& qualified, bool isString)
+{
+    std::string out = "_ZN";
+    size_t start = 0;
+    while (true) {
+        const size_t end = qualified.find("::", start);
+        const std::string part = qualified.substr(start, end - start);
+        out += std::to_string(part.size()) + part;
+        if (end == std::string::npos)
+            break;
+        start = end + 2;
+    }
+    return out + (isString ? "B5cxx11E" : "E");
+}
+
+const void* lookUp(const std::string& qualified, bool isString = true)
+{
+    void* self = dlopen(nullptr, RTLD_NOW);
+    const void* address = dlsym(self, mangle(qualified, isString).c_str());
+    dlclose(self);
+    return address;
+}
+
+const std::string productNamespace = "zol::features::product_identifiers::morva_ssd::";
+
+} // namespace
+
+TEST(FeatureConstants, EveryConstantHasItsValueUnderItsName)
+{
+    const auto rows = readTable("feature_constants.tsv");
+    ASSERT_EQ(rows.size(), 37u);
+    int texts = 0;
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 3u);
+        const void* address = lookUp(row[1], row[0] == "text");
+        ASSERT_NE(address, nullptr) << row[1] << " is not exported";
+        if (row[0] == "text") {
+            ++texts;
+            EXPECT_EQ(*static_cast<const std::string*>(address), row[2]) << row[1];
+        } else if (row[0] == "int32") {
+            EXPECT_EQ(*static_cast<const int32_t*>(address), std::stoi(row[2])) << row[1];
+        } else {
+            ASSERT_EQ(row[0], "uint8");
+            EXPECT_EQ(*static_cast<const uint8_t*>(address), std::stoi(row[2])) << row[1];
+        }
+    }
+    EXPECT_EQ(texts, 26);
+}
+
+TEST(FeatureConstants, NamesAndTypesPairAsTheFeaturesUseThem)
+{
+    namespace f = zol::features;
+    // The lookup by name finds the very objects the header declares.
+    EXPECT_EQ(lookUp("zol::features::nvme_get_log::log_ids::SMART_HEALTH", false),
+              &f::nvme_get_log::log_ids::SMART_HEALTH);
+    EXPECT_EQ(f::nvme_get_log::log_names::SmartHealthInfo, "SmartHealthInfo");
+    EXPECT_EQ(f::nvme_get_log::log_ids::TEMP_STATISTICS, 0xC5);
+    EXPECT_EQ(f::nvme_get_log::log_ids::QUEUE_METRICS, 0xCB);
+    static_assert(sizeof(f::identify::nvme::structures::ALL_CONTROLLERS) == 1, "CNS selectors are 8-bit");
+    static_assert(sizeof(f::nvme_get_log::log_ids::ERROR_INFO) == 4, "log ids are 32-bit");
+    EXPECT_EQ(f::namespace_management::actions::DELETE_ACTION, "delete");
+    EXPECT_EQ(f::format::types::DELETE_TYPE, "Delete");
+    EXPECT_NE(&f::namespace_management::actions::DELETE_ACTION, &f::format::types::DELETE_TYPE);
+}
+
+TEST(ProductIdentifiers, EveryIdentifierHasItsValueUnderItsName)
+{
+    const auto rows = readTable("product_identifiers.tsv");
+    std::map<std::string, std::set<std::string>> valuesByGroup;
+    std::map<std::string, int> countByGroup;
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 3u);
+        const std::string name = productNamespace + row[0] + "::" + row[1];
+        const void* address = lookUp(name);
+        ASSERT_NE(address, nullptr) << name << " is not exported";
+        const std::string& value = *static_cast<const std::string*>(address);
+        EXPECT_EQ(value, row[2]) << name;
+        ++countByGroup[row[0]];
+        valuesByGroup[row[0]].insert(value);
+    }
+    const std::map<std::string, int> expected{
+        {"products", 111}, {"oems", 23}, {"form_factor", 21}, {"protocols", 5}};
+    EXPECT_EQ(countByGroup, expected);
+    for (const auto& [group, count] : expected)
+        EXPECT_EQ(valuesByGroup[group].size(), static_cast<size_t>(count)) << "duplicate value in " << group;
+}
+
+TEST(ProductIdentifiers, BlanksAndUnderscoresSurvive)
+{
+    namespace p = zol::features::product_identifiers::morva_ssd;
+    EXPECT_EQ(p::products::StoverunRefresh_QLC_16k_IU, "StoverunRefresh QLC 16k IU");
+    EXPECT_EQ(p::products::Ossravel_DC, "Ossravel_DC");
+    EXPECT_EQ(p::products::ImbrevarSE_L95_E, "ImbrevarSE_L95_E");
+    EXPECT_EQ(p::form_factor::_2_5in, "_2_5in");
+    EXPECT_EQ(p::oems::Generic, "Generic");
+    EXPECT_EQ(p::oems::Retail, "Retail");
+}
