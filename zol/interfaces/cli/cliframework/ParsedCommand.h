@@ -1,5 +1,4 @@
-#ifndef VEXRA_CLI_FRAMEWORK_PARSEDCOMMAND_H
-#define VEXRA_CLI_FRAMEWORK_PARSEDCOMMAND_H
+#pragma once
 
 #include <map>
 #include <string>
@@ -20,5 +19,3 @@ struct ParsedCommand {
 
 } // namespace framework
 } // namespace cli
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VEXRA_CLI_FRAMEWORK_TOKEN_H
-#define VEXRA_CLI_FRAMEWORK_TOKEN_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -32,5 +31,3 @@ struct Token {
 
 } // namespace framework
 } // namespace cli
-
-#endif

@@ -1,0 +1,147 @@
+#include "zol/interfaces/cli/cliframework/Lexer.h"
+
+#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+
+namespace cli {
+namespace framework {
+
+namespace {
+
+std::vector<std::string> withLeadingDash(const std::vector<std::string>& names)
+{
+    std::vector<std::string> result;
+    result.reserve(names.size());
+    for (const std::string& name : names) {
+        if (name.empty() || name[0] != '-') {
+            result.push_back("-" + name);
+        } else {
+            result.push_back(name);
+        }
+    }
+    return result;
+}
+
+std::vector<std::string> lowered(const std::vector<std::string>& words)
+{
+    std::vector<std::string> result;
+    result.reserve(words.size());
+    for (const std::string& word : words) {
+        result.push_back(stringToLower(word));
+    }
+    return result;
+}
+
+// Index of the first word equal to the lower-case piece, or -1.
+long findWord(const std::vector<std::string>& lowerWords, const std::string& lowerPiece)
+{
+    for (size_t i = 0; i < lowerWords.size(); ++i) {
+        if (lowerWords[i] == lowerPiece) {
+            return static_cast<long>(i);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+Lexer::Lexer(const std::vector<std::string>& verbs, const std::vector<std::string>& targetNames,
+             const std::vector<std::string>& optionNames, const std::vector<std::string>& propertyNames)
+    : verbs(verbs), targets(withLeadingDash(targetNames)), options(withLeadingDash(optionNames)),
+      properties(propertyNames)
+{
+    FunctionTrace trace(__FILE__, "Lexer", __LINE__);
+    lowerVerbs = lowered(this->verbs);
+    lowerTargets = lowered(targets);
+    lowerOptions = lowered(options);
+    lowerProperties = lowered(properties);
+}
+
+std::vector<Token> Lexer::tokenize(int argc, const char* const* argv)
+{
+    FunctionTrace trace(__FILE__, "tokenize", __LINE__);
+    std::vector<std::string> words;
+    for (int i = 0; i < argc; ++i) {
+        words.push_back(argv[i] != nullptr ? std::string(argv[i]) : std::string());
+    }
+    return tokenize(words);
+}
+
+std::vector<Token> Lexer::tokenize(const std::vector<std::string>& words)
+{
+    FunctionTrace trace(__FILE__, "tokenize", __LINE__);
+
+    // Only the first "=" of a word splits it; the rest goes on whole, even when empty.
+    std::vector<std::string> equalPieces;
+    for (const std::string& word : words) {
+        const std::string::size_type pos = word.find('=');
+        if (pos == std::string::npos) {
+            equalPieces.push_back(word);
+            continue;
+        }
+        if (pos > 0) {
+            equalPieces.push_back(word.substr(0, pos));
+        }
+        equalPieces.push_back("=");
+        equalPieces.push_back(word.substr(pos + 1));
+    }
+
+    // Every comma becomes a piece of its own; empty pieces vanish here.
+    std::vector<std::string> pieces;
+    for (const std::string& piece : equalPieces) {
+        std::string::size_type start = 0;
+        std::string::size_type pos;
+        while ((pos = piece.find(',', start)) != std::string::npos) {
+            if (pos > start) {
+                pieces.push_back(piece.substr(start, pos - start));
+            }
+            pieces.push_back(",");
+            start = pos + 1;
+        }
+        if (start < piece.size()) {
+            pieces.push_back(piece.substr(start));
+        }
+    }
+
+    struct WordList {
+        const std::vector<std::string>& words;
+        const std::vector<std::string>& lowerWords;
+        TokenType type;
+        const char* logText;
+    };
+    const WordList lists[] = {{verbs, lowerVerbs, Verb, "Found verb: "},
+                              {targets, lowerTargets, Target, "Found target: "},
+                              {options, lowerOptions, Option, "Found option: "},
+                              {properties, lowerProperties, Property, "Found property: "}};
+
+    std::vector<Token> tokens;
+    tokens.reserve(pieces.size());
+    for (const std::string& piece : pieces) {
+        const std::string lower = stringToLower(piece);
+        if (lower == "=") {
+            tokens.push_back(Token{piece, Equal});
+            continue;
+        }
+        if (lower == ",") {
+            tokens.push_back(Token{piece, Comma});
+            continue;
+        }
+        bool matched = false;
+        for (const WordList& list : lists) {
+            const long index = findWord(list.lowerWords, lower);
+            if (index >= 0) {
+                logger.buffer << list.logText << lower << std::endl;
+                logger.flush();
+                tokens.push_back(Token{list.words[static_cast<size_t>(index)], list.type});
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            tokens.push_back(Token{piece, piece[0] == '-' ? UNKNOWN : Value});
+        }
+    }
+    return tokens;
+}
+
+} // namespace framework
+} // namespace cli
