@@ -1,0 +1,58 @@
+#include "zol/interfaces/cli/cliframework/HelpFeature.h"
+
+#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/HelpResult.h"
+
+namespace cli {
+namespace framework {
+
+namespace {
+
+const std::string HELP_COMMAND_NAME = "Help";
+const std::string HELP_COMMAND_DESCRIPTION =
+    "Retrieve a list of supported commands. Filter the results by providing a specific verb or command name. "
+    "By default, if the filter is specific enough to indicate a single command, detailed help will be "
+    "displayed for that command.";
+
+} // namespace
+
+HelpFeature::HelpFeature() : FeatureBase(), name(HELP_COMMAND_NAME), spec() {}
+
+HelpFeature::HelpFeature(const CommandSpec& spec) : FeatureBase(), name(), spec(spec)
+{
+    FunctionTrace trace(__FILE__, "HelpFeature", __LINE__);
+}
+
+HelpFeature::~HelpFeature() {}
+
+void HelpFeature::getPaths(std::vector<CommandSpec>& commands)
+{
+    FunctionTrace trace(__FILE__, "getPaths", __LINE__);
+    CommandSpec help(0, HELP_COMMAND_NAME, VERB_HELP, HELP_COMMAND_DESCRIPTION);
+    help.addProperty(PROPERTY_NAME);
+    help.addProperty(PROPERTY_VERB);
+    commands.push_back(help);
+}
+
+ResultBase* HelpFeature::run(const int&, const ParsedCommand& parsedCommand)
+{
+    FunctionTrace trace(__FILE__, "run", __LINE__);
+    HelpResult* result = new HelpResult();
+    if (parsedCommand.verb != VERB_HELP) {
+        result->push_back(spec);
+        result->setShowFull(true);
+    }
+    if (result->getCount() == 1) {
+        result->setShowFull(true);
+    }
+    return result;
+}
+
+bool HelpFeature::matchCommandName(const std::string& filter, const std::string& commandName)
+{
+    FunctionTrace trace(__FILE__, "matchCommandName", __LINE__);
+    return stringToLower(commandName).find(stringToLower(filter)) != std::string::npos;
+}
+
+} // namespace framework
+} // namespace cli
