@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+
+using namespace cli::framework;
+
+TEST(CliText, LowerFoldsOnlyAsciiCapitals)
+{
+    EXPECT_EQ("show-all", stringToLower("Show-ALL"));
+    EXPECT_EQ("\xc3\x84x\x80", stringToLower("\xc3\x84X\x80"));
+}
+
+TEST(CliText, TrimRemovesOnlyBlanksAndTabs)
+{
+    EXPECT_EQ("a b", stringTrim(" \t a b\t "));
+    EXPECT_EQ("\na\n", stringTrim("\na\n"));
+    EXPECT_EQ("", stringTrim(""));
+    EXPECT_EQ("", stringTrim(" \t \t"));
+}
+
+TEST(CliText, CaseBlindEqualityNeedsEqualLengths)
+{
+    EXPECT_TRUE(stringsIEqual("JSON", "json"));
+    EXPECT_FALSE(stringsIEqual("json", "json "));
+    EXPECT_TRUE(stringsIEqual("", ""));
+}
+
+TEST(CliText, NumericTable)
+{
+    struct Case {
+        const char* text;
+        bool allowHex;
+        bool numeric;
+    };
+    const Case cases[] = {
+        {"0", false, true},    {"123", false, true}, {"-12.5", false, true}, {"-05", false, true},
+        {"5.", false, true},   {".5", false, true},  {"-", false, true},     {"-.", false, true},
+        {"", false, false},    {"01", false, false}, {"00", false, false},   {"1.2.3", false, false},
+        {"1e5", false, false}, {"+5", false, false}, {"0x1F", false, false}, {" 5", false, false},
+        {"0x1F", true, true},  {"0Xff", true, true}, {"12", true, true},     {"0x", true, false},
+        {"0x1G", true, false}, {"0.5", true, false}, {"-0x1", true, false},  {"012", true, false},
+        {"0.5", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.numeric, stringIsNumeric(c.text, c.allowHex)) << "'" << c.text << "' hex " << c.allowHex;
+    }
+}
+
+TEST(CliText, SplitKeepsEmptyPiecesAndTrims)
+{
+    EXPECT_EQ((std::vector<std::string>{"0", "1", "2"}), stringSplit("0, 1 ,2", ','));
+    EXPECT_EQ((std::vector<std::string>{"0", "", "1"}), stringSplit("0,,1", ','));
+    EXPECT_EQ((std::vector<std::string>{"0", ""}), stringSplit("0,", ','));
+    EXPECT_EQ((std::vector<std::string>{"", "a"}), stringSplit(",a", ','));
+    EXPECT_EQ((std::vector<std::string>{""}), stringSplit("", ','));
+    EXPECT_EQ((std::vector<std::string>{""}), stringSplit(nullptr, ','));
+}
+
+TEST(CliText, FormatHasNoLengthLimitAndKeepsArgumentsLiteral)
+{
+    EXPECT_EQ("option '-x'", stringFormat("%s '%s'", "option", "-x"));
+    const std::string longText(100000, 'z');
+    EXPECT_EQ("<" + longText + ">", stringFormat("<%s>", longText.c_str()));
+    EXPECT_EQ("100% '%s'", stringFormat("%s", "100% '%s'"));
+    EXPECT_EQ("-7", stringFormat("%d", -7));
+}
+
+TEST(CliText, JsonEscapingCoversQuotesBackslashesAndControlBytes)
+{
+    EXPECT_EQ("plain text, 'quoted' & <b>", stringEscapeJson("plain text, 'quoted' & <b>"));
+    EXPECT_EQ("a\\\"b\\\\c\\nd\\te\\rf\\u0001g\\u001f", stringEscapeJson("a\"b\\c\nd\te\rf\x01g\x1f"));
+    EXPECT_EQ("\xc3\xa4", stringEscapeJson("\xc3\xa4"));
+}
+
+TEST(CliText, XmlEscapingQuotesOnlyInAttributes)
+{
+    EXPECT_EQ("a &amp; b &lt;c&gt; \"d\" 'e'", stringEscapeXml("a & b <c> \"d\" 'e'"));
+    EXPECT_EQ("&quot;d&quot;&amp;", stringEscapeXml("\"d\"&", true));
+    EXPECT_EQ("plain", stringEscapeXml("plain"));
+}
