@@ -15,8 +15,8 @@ zol::core::Property lbaFormatPropertyForNamespaceManagement(); // forwards to lb
 zol::core::Property multiPathIoCapabilitiesProperty();
 zol::core::Property namespaceIdPropertyForNamespaceManagement();      // forwards to namespaceIdProperty
 zol::core::Property nvmeControllerIDPropertyForNamespaceManagement(); // forwards to nvmeControllerIDProperty
-zol::core::Property
-protectionInformationPropertyForNamespaceManagement(); // forwards to protectionInformationPropertyForFormat
+// forwards to protectionInformationPropertyForFormat
+zol::core::Property protectionInformationPropertyForNamespaceManagement();
 zol::core::Property sizeProperty();
 
 // Endurance manager.

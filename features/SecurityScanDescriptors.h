@@ -18,8 +18,8 @@ zol::core::Property opalStatePropertyForSecurityInformation();       // forwards
 zol::core::Property securityEnabledPropertyForSecurityInformation(); // forwards to securityEnabledProperty
 zol::core::Property securityFrozenPropertyForSecurityInformation();  // forwards to securityFrozenProperty
 zol::core::Property securityLockedPropertyForSecurityInformation();  // forwards to securityLockedProperty
-zol::core::Property
-securitySupportedPropertyForSecurityInformation(); // forwards to securitySupportedProperty
+// forwards to securitySupportedProperty
+zol::core::Property securitySupportedPropertyForSecurityInformation();
 
 // Health scan.
 zol::core::Property storeLogsProperty();

@@ -23,8 +23,8 @@ zol::core::Property averageNandEraseCyclesProperty();
 zol::core::Property crcErrorCountProperty();
 zol::core::Property deviceStatusPropertyForSMART(); // forwards to deviceStatusProperty
 zol::core::Property endToEndErrorDetectionCountProperty();
-zol::core::Property
-enduranceAnalyzerPropertyForSMART(); // forwards to enduranceAnalyzerPropertyForEnduranceAnalyzer
+// forwards to enduranceAnalyzerPropertyForEnduranceAnalyzer
+zol::core::Property enduranceAnalyzerPropertyForSMART();
 zol::core::Property eraseFailCountProperty();
 zol::core::Property errorInfoLogEntriesProperty();
 zol::core::Property failureLogProperty();
