@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/zol/interfaces/cli/cliframework/DataResultRendering.h"
+#include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/PropertyListResult.h"
+#include "zol/interfaces/cli/cliframework/SimpleResult.h"
+
+using namespace cli::framework;
+using vexra::test::expectAllRenderings;
+
+TEST(PropertyListResult, EmptyListRendersNoResults)
+{
+    PropertyListResult list;
+    expectAllRenderings(list, "results/property_list_empty");
+    EXPECT_EQ("No results\n", list.outputText());
+    EXPECT_EQ("<Root></Root>\n", list.outputXml());
+    EXPECT_EQ("\t{\n\t}", list.outputJson());
+    EXPECT_EQ("", list.outputCSV());
+}
+
+TEST(PropertyListResult, ExampleEntries)
+{
+    PropertyListResult list;
+    list.insert("Index", "0");
+    list.insert("Version", "3.0.20");
+    expectAllRenderings(list, "results/property_list_example");
+    EXPECT_EQ("Index: 0\nVersion: 3.0.20\n", list.outputText());
+    EXPECT_EQ("Index,0,Version,3.0.20,", list.outputCSV());
+    EXPECT_EQ("\t{\n\t\t\"Index\":0,\n\t\t\"Version\":\"3.0.20\"\n\t}", list.outputJson());
+}
+
+TEST(PropertyListResult, NamedListWithDuplicateKeysAndTagNames)
+{
+    PropertyListResult list;
+    list.setName("Version Information");
+    list.insert("Name", "first");
+    list.insert("Name", "second");
+    list.insert("Temperature (C)", "41");
+    expectAllRenderings(list, "results/property_list_named");
+    EXPECT_EQ(3, list.getCount());
+    EXPECT_EQ("first", list["NAME"]);
+    EXPECT_EQ("", list["missing"]);
+    EXPECT_TRUE(list.contains("name"));
+    EXPECT_FALSE(list.contains("Nam"));
+}
+
+// Drive texts carry whatever the library put there; every structured form must stay
+// parseable and keep the text readable.
+TEST(PropertyListResult, SpecialCharactersStayWellFormed)
+{
+    PropertyListResult list;
+    list.setName("A&B <list>");
+    list.insert("Model \"X\"", "say \"hi\"");
+    list.insert("Path", "C:\\drive\\0");
+    list.insert("Compare", "a < b && c > d");
+    list.insert("Lines", "one\ntwo\tthree");
+    list.insert("1st key:", "7");
+    expectAllRenderings(list, "results/property_list_special");
+}
+
+TEST(PropertyListResult, JsonValueForms)
+{
+    const struct {
+        const char* value;
+        const char* json;
+    } cases[] = {
+        {"42", "42"},           {"-7", "-7"},         {"1.5", "1.5"},           {"-1.5", "-1.5"},
+        {"0", "0"},             {"-0.5", "-0.5"},     {"0.5", "\"0.5\""},       {"007", "\"007\""},
+        {"0x1F", "\"0x1F\""},   {"-", "\"-\""},       {".", "\".\""},           {"5.", "\"5.\""},
+        {".5", "\".5\""},       {"-05", "\"-05\""},   {"-.", "\"-.\""},         {"", "\"\""},
+        {"True", "true"},       {"FALSE", "false"},   {"a\"b\"", "\"a'b'\""},   {"a\\b", "\"a\\\\b\""},
+        {"a\nb", "\"a\\nb\""},  {"\x01", "\"\\u0001\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        PropertyListResult list;
+        list.insert("K", c.value);
+        EXPECT_EQ(std::string("\t{\n\t\t\"K\":") + c.json + "\n\t}", list.outputJson());
+        EXPECT_TRUE(vexra::test::isValidJson(list.outputJson()));
+    }
+}
+
+TEST(PropertyListResult, ValueRendersByItsOwnOutputType)
+{
+    PropertyListResult list;
+    SimpleResult* value = new SimpleResult("v");
+    value->setOutputType(Json);
+    list.insert("K", value);
+    EXPECT_EQ("K: {\n\t\"Result\":\"v\"\n}\n", list.outputText());
+}
+
+TEST(PropertyListResult, CopiesShareValuesAndFreeThemOnce)
+{
+    auto original = std::make_unique<PropertyListResult>();
+    original->insert("A", "1");
+    original->insert("B", new SimpleResult("2"));
+    PropertyListResult copy(*original);
+    PropertyListResult assigned;
+    assigned = copy;
+    EXPECT_EQ(original->propertiesBegin()->second, copy.propertiesBegin()->second);
+    original.reset();
+    EXPECT_EQ("A: 1\nB: 2\n", copy.outputText());
+    EXPECT_EQ("A: 1\nB: 2\n", assigned.outputText());
+}
+
+TEST(PropertyListResult, NullValueIsIgnored)
+{
+    PropertyListResult list;
+    list.insert("K", static_cast<ResultBase*>(nullptr));
+    EXPECT_EQ(0, list.getCount());
+}
