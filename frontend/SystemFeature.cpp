@@ -1,30 +1,365 @@
 #include "frontend/SystemFeature.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "vexra/BuildConfig.h"
+#include "zol/core/SecureFile.h"
+#include "zol/core/Strings.h"
+#include "zol/core/XmlConverter.h"
+#include "zol/core/XmlMessage.h"
+#include "zol/core/XmlObject.h"
+#include "zol/core/XmlVocabulary.h"
+#include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/ErrorResult.h"
 #include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 #include "zol/interfaces/cli/cliframework/NotImplementedErrorResult.h"
+#include "zol/interfaces/cli/cliframework/ObjectListResult.h"
+#include "zol/interfaces/cli/cliframework/PropertyListResult.h"
+#include "zol/interfaces/cli/cliframework/SimpleResult.h"
 
 namespace pal {
 namespace system {
 
-SystemFeature::SystemFeature() : name("System")
+const std::vector<std::string> CONFIG_PROPERTY_NAMES = {"enableLog", "logFile"};
+const std::string CONFIG_OBJECT_NAME = "VEXRA Config";
+const std::string LOG_CONFIG_OBJECT_NAME = "Log Config";
+const std::string DEFAULT_ENABLE_LOG = "false";
+const std::string DEFAULT_LOG_FILE = "/var/log/ZOLI.log";
+const std::string CONFIG_FILE_PATH = VEXRA_INSTALL_DIR "vexra_config.xml";
+const std::string DEFAULT_CONFIG_FILE_PATH = CONFIG_FILE_PATH;
+
+namespace {
+
+const std::string FEATURE_NAME = "System";
+const std::string SWITCH_TRUE = "true";
+const std::string SWITCH_FALSE = "false";
+
+const std::string MESSAGE_WRITE_FAILED = "Failed to write VEXRA configuration file. ";
+const std::string MESSAGE_SET_PREFIX = "Set ";
+const std::string MESSAGE_SET_SUFFIX = " successful.";
+const std::string MESSAGE_PROPERTY_NOT_FOUND = "Could not find property for: ";
+const std::string MESSAGE_INVALID_VALUE_PREFIX = "Invalid value for ";
+const std::string MESSAGE_INVALID_VALUE_SUFFIX = " property. Supported values are 'true' and 'false'.";
+const std::string MESSAGE_INVALID_PROPERTY = "Invalid property";
+const std::string MESSAGE_PROPERTY_DOES_NOT_EXIST = "Property does not exist.";
+
+const int32_t ID_SET_ENABLE_LOG = 0;
+const int32_t ID_SET_LOG_FILE = 1;
+const int32_t ID_SHOW_SYSTEM = 2;
+
+const int32_t CODE_WRITE_FAILED = 5;
+const int32_t CODE_INVALID_VALUE = 6;
+const int32_t CODE_INVALID_PROPERTY = 7;
+
+bool isSwitchValue(const std::string& text)
 {
-    cli::framework::FunctionTrace trace(__FILE__, "SystemFeature", __LINE__);
+    return zol::core::strings::equals(text, SWITCH_TRUE, true) ||
+           zol::core::strings::equals(text, SWITCH_FALSE, true);
 }
 
-SystemFeature::~SystemFeature() {}
+// A new file takes the mode an ordinary create would give it; a replaced one keeps its own.
+mode_t modeForReplacement(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        return st.st_mode & 07777;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
 
-cli::framework::ResultBase* SystemFeature::run(const int& commandSpecId, const cli::framework::ParsedCommand&)
+// Writes the text to a temporary file beside `path` and renames it over `path`, so that an
+// invocation reading at the same moment sees the old or the new document, never a part of
+// one. On any failure the temporary file is removed and `path` stays as it was.
+bool replaceFileWhole(const std::string& path, const std::string& text)
+{
+    std::vector<char> temp(path.begin(), path.end());
+    const std::string suffix = ".XXXXXX";
+    temp.insert(temp.end(), suffix.begin(), suffix.end());
+    temp.push_back('\0');
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return false;
+    }
+    bool written = ::fchmod(fd, modeForReplacement(path)) == 0;
+    size_t done = 0;
+    while (written && done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            written = false;
+        } else {
+            done += static_cast<size_t>(n);
+        }
+    }
+    written = written && ::fsync(fd) == 0;
+    written = (::close(fd) == 0) && written;
+    written = written && std::rename(temp.data(), path.c_str()) == 0;
+    if (!written) {
+        ::unlink(temp.data());
+    }
+    return written;
+}
+
+// The properties of a configuration document, or null when the text is not one: empty,
+// not XML, a List or Property root, or a root not named CONFIG_OBJECT_NAME.
+std::unique_ptr<zol::core::PropertyMap> readConfigDocument(const std::string& text)
+{
+    if (text.empty()) {
+        return nullptr;
+    }
+    std::unique_ptr<zol::core::xml::XmlElement> root(zol::core::XmlConverter::toXml(text));
+    if (!root) {
+        return nullptr;
+    }
+    // A Message root holds its properties the way an Object does, so both are read on.
+    const std::string type = root->getType();
+    if (type != zol::core::xml::XmlObject::_type && type != zol::core::xml::XmlMessage::_type) {
+        return nullptr;
+    }
+    if (root->getAttribute(zol::core::xml::tags::Name) != CONFIG_OBJECT_NAME) {
+        return nullptr;
+    }
+    return zol::core::XmlConverter::toPropertyMap(*root);
+}
+
+std::string loadedValueText(const zol::core::PropertyMap& map, const zol::core::Property& descriptor)
+{
+    const auto it = zol::core::findProperty(map, descriptor.getKey());
+    return it == map.end() ? std::string() : configValueText(it->second);
+}
+
+bool isValidConfig(const zol::core::PropertyMap& loaded)
+{
+    const zol::core::Property enableLog = enableLogProperty();
+    const zol::core::Property enableLSIAdapter = enableLSIAdapterProperty();
+    const zol::core::Property logFile = logFileProperty();
+    return zol::core::containsProperty(loaded, enableLog) &&
+           zol::core::containsProperty(loaded, enableLSIAdapter) &&
+           zol::core::containsProperty(loaded, logFile) &&
+           isSwitchValue(loadedValueText(loaded, enableLog)) &&
+           isSwitchValue(loadedValueText(loaded, enableLSIAdapter)) &&
+           !loadedValueText(loaded, logFile).empty();
+}
+
+} // namespace
+
+zol::core::Property enableLogProperty()
+{
+    return zol::core::Property("EnableLog", "Enable Log", zol::core::typeNameString());
+}
+
+zol::core::Property enableLSIAdapterProperty()
+{
+    return zol::core::Property("EnableLSIAdapter", "Enable LSI Adapter", zol::core::typeNameString());
+}
+
+zol::core::Property logFileProperty()
+{
+    return zol::core::Property("LogFile", "Log File", zol::core::typeNameString());
+}
+
+bool containsIgnoreCase(const std::vector<std::string>& names, const std::string& name)
+{
+    const auto lower = [](std::string text) {
+        for (char& c : text) {
+            c = static_cast<char>(::tolower(static_cast<unsigned char>(c)));
+        }
+        return text;
+    };
+    const std::string wanted = lower(name);
+    for (const auto& entry : names) {
+        if (lower(entry) == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string configValueText(const zol::core::Property& property)
+{
+    const zol::core::Payload& value = property.getValue();
+    if (value.getSize() == 0) {
+        return std::string();
+    }
+    return std::string(reinterpret_cast<const char*>(value.getData()), value.getSize() - 1);
+}
+
+SystemFeature::SystemFeature()
+    : cli::framework::FeatureBase(), name(FEATURE_NAME), config(new zol::core::PropertyMap())
+{
+    zol::core::addProperty(*config, zol::core::Property(enableLogProperty(), DEFAULT_ENABLE_LOG));
+    zol::core::addProperty(*config, zol::core::Property(enableLSIAdapterProperty(), SWITCH_FALSE));
+    zol::core::addProperty(*config, zol::core::Property(logFileProperty(), DEFAULT_LOG_FILE));
+    loadConfig();
+}
+
+SystemFeature::~SystemFeature()
+{
+    delete config;
+}
+
+std::string SystemFeature::getConfigFilePath()
+{
+    return zol::core::secure_file::fileExists(CONFIG_FILE_PATH) ? CONFIG_FILE_PATH : DEFAULT_CONFIG_FILE_PATH;
+}
+
+void SystemFeature::loadConfig()
+{
+    cli::framework::FunctionTrace trace(__FILE__, "loadConfig", __LINE__);
+    const std::string path = getConfigFilePath();
+    const std::unique_ptr<zol::core::PropertyMap> loaded =
+        readConfigDocument(zol::core::secure_file::readFileToString(path));
+    if (loaded && isValidConfig(*loaded)) {
+        config->clear();
+        for (const auto& entry : *loaded) {
+            zol::core::addProperty(*config, entry.second);
+        }
+        return;
+    }
+    // Anything short of a valid document is replaced whole; a failed write leaves the
+    // defaults in force for this invocation only.
+    writeConfig(path);
+}
+
+bool SystemFeature::writeConfig(const std::string& path) const
+{
+    std::unique_ptr<zol::core::xml::XmlObject> root(zol::core::XmlConverter::propertyMapToXml(*config));
+    root->attributes[zol::core::xml::tags::Name] = CONFIG_OBJECT_NAME;
+    return replaceFileWhole(path, zol::core::strings::xmlElementToString(*root));
+}
+
+cli::framework::ResultBase* SystemFeature::saveConfig(const zol::core::Property& property)
+{
+    cli::framework::FunctionTrace trace(__FILE__, "saveConfig", __LINE__);
+    const std::string path = getConfigFilePath();
+    for (const zol::core::Property& descriptor :
+         {enableLogProperty(), enableLSIAdapterProperty(), logFileProperty()}) {
+        if (property == descriptor) {
+            // The file may spell the key in another case; every such entry goes, so the
+            // next load cannot find the old value first.
+            while (zol::core::containsProperty(*config, descriptor)) {
+                zol::core::eraseProperty(*config, descriptor);
+            }
+            zol::core::addProperty(*config, zol::core::Property(descriptor, property.getValue()));
+            break;
+        }
+    }
+    if (!writeConfig(path)) {
+        return new cli::framework::ErrorResult(CODE_WRITE_FAILED, MESSAGE_WRITE_FAILED + path, "");
+    }
+    return new cli::framework::SimpleResult(MESSAGE_SET_PREFIX + property.getKey() + MESSAGE_SET_SUFFIX);
+}
+
+void SystemFeature::getPaths(std::vector<cli::framework::CommandSpec>& list)
+{
+    cli::framework::FunctionTrace trace(__FILE__, "getPaths", __LINE__);
+    using namespace cli::framework;
+
+    CommandSpec enableLog(ID_SET_ENABLE_LOG, "EnableLog", VERB_SET, "Enable/Disable VEXRA tool debug log.");
+    enableLog.addOption(OPTION_HELP);
+    enableLog.addTarget(TARGET_SYSTEM);
+    enableLog.addProperty(enableLogProperty().getKey(), true, "'true'|'false'", true,
+                          "true = enable VEXRA logging. false = disable VEXRA logging.");
+    list.push_back(enableLog);
+
+    CommandSpec logFile(ID_SET_LOG_FILE, "LogFile", VERB_SET,
+                        "Set the path and filename of the VEXRA log file.");
+    logFile.addOption(OPTION_HELP);
+    logFile.addTarget(TARGET_SYSTEM);
+    logFile.addProperty(logFileProperty().getKey(), true, "file name", true,
+                        "Valid directory path and file name");
+    list.push_back(logFile);
+
+    CommandSpec show(ID_SHOW_SYSTEM, "System", VERB_SHOW, "Show VEXRA configuration settings.");
+    show.addOption(OPTION_HELP);
+    show.addOption(OPTION_DISPLAY);
+    show.addOption(OPTION_ALL);
+    show.addTarget(TARGET_SYSTEM);
+    list.push_back(show);
+}
+
+cli::framework::ResultBase* SystemFeature::run(const int& commandSpecId,
+                                               const cli::framework::ParsedCommand& parsed)
 {
     cli::framework::FunctionTrace trace(__FILE__, "run", __LINE__);
     switch (commandSpecId) {
+    case ID_SET_ENABLE_LOG: {
+        zol::core::Property descriptor = enableLogProperty();
+        return setProperty(descriptor, parsed);
+    }
+    case ID_SET_LOG_FILE: {
+        zol::core::Property descriptor = logFileProperty();
+        return setProperty(descriptor, parsed);
+    }
+    case ID_SHOW_SYSTEM:
+        return showConfig(parsed);
     default:
         return new cli::framework::NotImplementedErrorResult(commandSpecId, name);
     }
 }
 
-void SystemFeature::getPaths(std::vector<cli::framework::CommandSpec>&)
+cli::framework::ResultBase* SystemFeature::setProperty(zol::core::Property& descriptor,
+                                                       const cli::framework::ParsedCommand& parsed)
 {
-    cli::framework::FunctionTrace trace(__FILE__, "getPaths", __LINE__);
+    cli::framework::FunctionTrace trace(__FILE__, "setProperty", __LINE__);
+    const std::string key = descriptor.getKey();
+    const auto typed = parsed.properties.find(key);
+    if (typed == parsed.properties.end()) {
+        return new cli::framework::ErrorResult(CODE_INVALID_PROPERTY, MESSAGE_PROPERTY_NOT_FOUND + key, "");
+    }
+    const std::string& propertyName = typed->first;
+    const std::string& value = typed->second;
+    if (zol::core::strings::equals(propertyName, enableLogProperty().getKey(), true) ||
+        zol::core::strings::equals(propertyName, enableLSIAdapterProperty().getKey(), true)) {
+        if (!isSwitchValue(value)) {
+            return new cli::framework::ErrorResult(
+                CODE_INVALID_VALUE,
+                MESSAGE_INVALID_VALUE_PREFIX + propertyName + MESSAGE_INVALID_VALUE_SUFFIX, "");
+        }
+    } else if (!zol::core::strings::equals(propertyName, logFileProperty().getKey(), true)) {
+        return new cli::framework::ErrorResult(CODE_INVALID_PROPERTY, MESSAGE_INVALID_PROPERTY, "");
+    }
+    descriptor.setValue(value);
+    return saveConfig(descriptor);
+}
+
+cli::framework::ResultBase* SystemFeature::showConfig(const cli::framework::ParsedCommand& parsed)
+{
+    cli::framework::FunctionTrace trace(__FILE__, "showConfig", __LINE__);
+    auto* result = new cli::framework::ObjectListResult();
+    const auto display = parsed.options.find(cli::framework::OPTION_DISPLAY.name);
+    const bool displayGiven = display != parsed.options.end();
+    const bool all = parsed.options.find(cli::framework::OPTION_ALL.name) != parsed.options.end();
+    const std::vector<std::string> wanted =
+        displayGiven ? zol::core::strings::split(display->second, ",") : CONFIG_PROPERTY_NAMES;
+
+    cli::framework::PropertyListResult list;
+    for (const auto& entry : *config) {
+        if (all || containsIgnoreCase(wanted, entry.first)) {
+            list.insert(entry.first, configValueText(entry.second));
+        }
+    }
+    if (displayGiven) {
+        // Checked against the list as it grows, so a name typed twice is listed once.
+        for (const auto& wantedName : wanted) {
+            if (!list.contains(wantedName)) {
+                list.insert(wantedName, MESSAGE_PROPERTY_DOES_NOT_EXIST);
+            }
+        }
+    }
+    result->insert(CONFIG_OBJECT_NAME, &list);
+    return result;
 }
 
 } // namespace system
