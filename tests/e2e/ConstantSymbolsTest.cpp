@@ -1,0 +1,130 @@
+// The product's name constants must reach the dynamic symbol table of the shipped binary:
+// the feature library and the front end's readers look them up there.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/support/Process.h"
+
+using namespace vexra::test;
+
+namespace {
+
+struct Symbol {
+    char type;
+    int count;
+};
+
+// Defined dynamic symbols of the binary by demangled name, without the ABI tag.
+std::map<std::string, Symbol> dynamicSymbols()
+{
+    const auto r = runProcess("/usr/bin/nm", {"-DC", "--defined-only", VEXRA_BINARY});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::map<std::string, Symbol> symbols;
+    std::istringstream in(r.out);
+    std::string line;
+    while (std::getline(in, line)) {
+        // "<address> <type> <name>"
+        const size_t firstBlank = line.find(' ');
+        if (firstBlank == std::string::npos || firstBlank + 3 > line.size())
+            continue;
+        const char type = line[firstBlank + 1];
+        std::string name = line.substr(firstBlank + 3);
+        const std::string tag = "[abi:cxx11]";
+        if (name.size() > tag.size() && name.compare(name.size() - tag.size(), tag.size(), tag) == 0)
+            name.resize(name.size() - tag.size());
+        auto& s = symbols[name];
+        s.type = type;
+        ++s.count;
+    }
+    return symbols;
+}
+
+std::vector<std::vector<std::string>> readTable(const std::string& name)
+{
+    std::ifstream in(std::string(VEXRA_SOURCE_DIR) + "/tests/features/fixtures/" + name);
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        std::stringstream s(line);
+        std::string field;
+        while (std::getline(s, field, '\t'))
+            fields.push_back(field);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+bool isDataType(char type)
+{
+    return type == 'B' || type == 'D' || type == 'R' || type == 'b' || type == 'd' || type == 'r';
+}
+
+// Exported data objects directly inside `ns` (no deeper scope, no function-local statics).
+std::set<std::string> dataObjectsIn(const std::map<std::string, Symbol>& symbols, const std::string& ns)
+{
+    std::set<std::string> names;
+    for (const auto& [name, s] : symbols) {
+        if (name.compare(0, ns.size(), ns) != 0 || !isDataType(s.type))
+            continue;
+        const std::string rest = name.substr(ns.size());
+        if (rest.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
+            std::string::npos)
+            names.insert(name);
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(ConstantSymbols, ProductIdentifiersAreExportedOnceEach)
+{
+    const auto symbols = dynamicSymbols();
+    const std::string base = "zol::features::product_identifiers::morva_ssd::";
+    std::map<std::string, std::set<std::string>> expected;
+    for (const auto& row : readTable("product_identifiers.tsv"))
+        expected[row[0]].insert(base + row[0] + "::" + row[1]);
+    const std::map<std::string, size_t> counts{
+        {"products", 111}, {"oems", 23}, {"form_factor", 21}, {"protocols", 5}};
+    for (const auto& [group, count] : counts) {
+        EXPECT_EQ(expected[group].size(), count) << group;
+        EXPECT_EQ(dataObjectsIn(symbols, base + group + "::"), expected[group]) << group;
+        for (const auto& name : expected[group]) {
+            const auto it = symbols.find(name);
+            ASSERT_NE(it, symbols.end()) << name;
+            EXPECT_EQ(it->second.count, 1) << name;
+        }
+    }
+}
+
+TEST(ConstantSymbols, FeatureConstantsAreExportedOnceEach)
+{
+    const auto symbols = dynamicSymbols();
+    std::map<std::string, std::set<std::string>> expectedByNamespace;
+    int texts = 0;
+    int integers = 0;
+    for (const auto& row : readTable("feature_constants.tsv")) {
+        const std::string& name = row[1];
+        expectedByNamespace[name.substr(0, name.rfind("::") + 2)].insert(name);
+        const auto it = symbols.find(name);
+        ASSERT_NE(it, symbols.end()) << name;
+        EXPECT_EQ(it->second.count, 1) << name;
+        if (row[0] == "text") {
+            ++texts;
+            EXPECT_TRUE(isDataType(it->second.type)) << name;
+        } else {
+            ++integers;
+            EXPECT_EQ(it->second.type, 'R') << name << " must be read-only data";
+        }
+    }
+    EXPECT_EQ(texts, 26);
+    EXPECT_EQ(integers, 11);
+    for (const auto& [ns, names] : expectedByNamespace)
+        EXPECT_EQ(dataObjectsIn(symbols, ns), names) << ns;
+}
