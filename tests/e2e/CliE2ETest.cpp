@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/Process.h"
+#include "tests/support/Validate.h"
+
+using namespace vexra::test;
+
+namespace {
+
+const std::string INVALID_FOO = "Syntax Error: Invalid command. Error at or around 'foo'.";
+
+// Runs the binary with an empty argument vector and returns what it printed and its
+// status; the helpers always pass a program name, so this one uses execve directly.
+ProcessResult runWithoutArguments()
+{
+    ProcessResult result;
+    int outPipe[2];
+    if (pipe(outPipe) != 0) {
+        return result;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(outPipe[1], 1);
+        close(outPipe[0]);
+        close(outPipe[1]);
+        char* const argv[] = {nullptr};
+        char* const envp[] = {nullptr};
+        execve(VEXRA_BINARY, argv, envp);
+        _exit(127);
+    }
+    close(outPipe[1]);
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(outPipe[0], buffer, sizeof buffer)) > 0) {
+        result.out.append(buffer, static_cast<size_t>(n));
+    }
+    close(outPipe[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
+
+} // namespace
+
+TEST(CliE2E, UnknownWordIsASyntaxError)
+{
+    const ProcessResult r = runVexra({"foo"});
+    EXPECT_EQ(INVALID_FOO + "\n", r.out);
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(201, r.exitCode);
+}
+
+// The error ending recognises "-o nvmxml" (either spelling, any case) anywhere on the
+// line, even past the point where the parse stopped; no other output name is looked for.
+TEST(CliE2E, OutputChoiceOfASyntaxError)
+{
+    const std::string nvmxml = "<Error Type=\"201\">" + INVALID_FOO + "</Error>\n\n";
+    const std::vector<std::vector<std::string>> asXml = {
+        {"foo", "-o", "nvmxml"}, {"foo", "-output", "NVMXML"}, {"foo", "-O", "NvmXml"}};
+    for (const auto& words : asXml) {
+        const ProcessResult r = runVexra(words);
+        EXPECT_EQ(nvmxml, r.out) << words[1];
+        EXPECT_EQ(201, r.exitCode);
+        std::string why;
+        EXPECT_TRUE(isWellFormedXml(r.out, &why)) << why;
+    }
+    const ProcessResult json = runVexra({"foo", "-o", "json"});
+    EXPECT_EQ(INVALID_FOO + "\n", json.out);
+    EXPECT_EQ(201, json.exitCode);
+}
+
+TEST(CliE2E, RecordedOutputOptionRendersTheErrorAsJson)
+{
+    const ProcessResult r = runVexra({"help", "-output", "json", "-foo"});
+    EXPECT_EQ("{\n\t\"Error_Type\":201,\n\t\"Error_Description\":\"Syntax Error: Invalid command. Error at "
+              "or around "
+              "'-foo'.\"\n}\n\n",
+              r.out);
+    EXPECT_EQ(201, r.exitCode);
+    std::string why;
+    EXPECT_TRUE(isValidJson(r.out, &why)) << why;
+}
+
+// Awkward characters typed on the command line reach the structured renderings escaped.
+TEST(CliE2E, TypedQuotesAndBracketsStayParseable)
+{
+    const ProcessResult xml = runVexra({"<a\"&b>", "-o", "nvmxml"});
+    EXPECT_EQ("<Error Type=\"201\">Syntax Error: Invalid command. Error at or around "
+              "'&lt;a\"&amp;b&gt;'.</Error>\n\n",
+              xml.out);
+    std::string why;
+    EXPECT_TRUE(isWellFormedXml(xml.out, &why)) << why;
+
+    const ProcessResult json = runVexra({"help", "-o", "json", "-x\\\"y"});
+    EXPECT_EQ(201, json.exitCode);
+    EXPECT_TRUE(isValidJson(json.out, &why)) << why << "\n" << json.out;
+}
+
+TEST(CliE2E, NoWordsGiveTheGeneralHelpWithExitZero)
+{
+    const ProcessResult r = runVexra({});
+    EXPECT_EQ(0, r.exitCode);
+    EXPECT_NE(std::string::npos, r.out.find("help [-help|-h]")) << r.out;
+    EXPECT_EQ('\n', r.out.back());
+}
+
+// An empty argument vector must not crash: the program name is empty and the general
+// help is printed as for a run without words.
+TEST(CliE2E, EmptyArgumentVector)
+{
+    const ProcessResult r = runWithoutArguments();
+    EXPECT_EQ(0, r.exitCode);
+    const std::string emptyName;
+    const ProcessResult named = runProcess(VEXRA_BINARY, {}, "", &emptyName);
+    EXPECT_EQ(named.out, r.out);
+    EXPECT_NE(std::string::npos, r.out.find("help [-help|-h]")) << r.out;
+}
