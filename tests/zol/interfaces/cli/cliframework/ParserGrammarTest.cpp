@@ -281,3 +281,33 @@ TEST(ParserGrammarTest, CommandLineTable)
         EXPECT_EQ(outcome.code, c.error.empty() ? 0 : 201) << line;
     }
 }
+
+TEST(ParserGrammarTest, LongValueListsParseWithoutDeepCalls)
+{
+    // 200,000 tokens of "1" and "," after the target, then "=", where no "=" may stand.
+    std::vector<std::string> words = {"set", "-morvassd"};
+    std::string joined;
+    for (int i = 0; i < 100000; ++i) {
+        words.push_back(i + 1 < 100000 ? "1," : "1");
+        joined += i == 0 ? "1" : ",1";
+    }
+    words.push_back("=");
+    Outcome outcome = parseLine(words, candidatesOf(fixtureCommands()));
+    EXPECT_EQ(outcome.error, "Syntax Error: Invalid command. Error at or around '='.");
+    EXPECT_EQ(outcome.suggestions, std::vector<std::string>{ST});
+    EXPECT_EQ(outcome.parsed, "set o{-output=;} t{-morvassd=" + joined + ";} p{}");
+
+    words.back() = "Mode=a";
+    outcome = parseLine(words, candidatesOf(fixtureCommands()));
+    EXPECT_EQ(outcome.error, "");
+    EXPECT_EQ(outcome.parsed, "set o{} t{-morvassd=" + joined + ";} p{Mode=a;}");
+
+    // The same through an option's value list.
+    std::vector<std::string> optionWords = {"show", "-display"};
+    optionWords.insert(optionWords.end(), 100000, "x,");
+    optionWords.push_back("x");
+    optionWords.push_back("-morvassd");
+    outcome = parseLine(optionWords, candidatesOf(fixtureCommands()));
+    EXPECT_EQ(outcome.error, "");
+    EXPECT_EQ(outcome.left, std::vector<std::string>{SD});
+}

@@ -1,0 +1,383 @@
+#include "zol/interfaces/cli/cliframework/Framework.h"
+#include "zol/interfaces/cli/cliframework/HelpFeature.h"
+#include "zol/interfaces/cli/cliframework/HelpResult.h"
+#include "zol/interfaces/cli/cliframework/Logger.h"
+#include "zol/interfaces/cli/cliframework/SyntaxErrorResult.h"
+
+#include "tests/zol/interfaces/cli/cliframework/FixtureFeature.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+using namespace cli::framework;
+using vexra::test::fixtureCommands;
+using vexra::test::FixtureFeature;
+
+namespace {
+
+// The fixture catalogue without its help-like command: the framework brings the real one.
+std::vector<CommandSpec> driveCommands()
+{
+    std::vector<CommandSpec> specs = fixtureCommands();
+    specs.pop_back();
+    return specs;
+}
+
+// Three "reset" commands that each miss one kind of required part when typed bare, two
+// "start" commands with the same syntax, and a command with the "-silent" option.
+std::vector<CommandSpec> extraCommands()
+{
+    std::vector<CommandSpec> specs;
+    CommandSpec needsTarget(11, "Reset Target", "reset", "");
+    needsTarget.addTarget(TARGET_SYSTEM);
+    specs.push_back(needsTarget);
+    CommandSpec needsProperty(12, "Reset Property", "reset", "");
+    needsProperty.addProperty("Key", true, "key", true, "");
+    specs.push_back(needsProperty);
+    CommandSpec needsOption(13, "Reset Option", "reset", "");
+    needsOption.addOption(OPTION_SOURCE_REQUIRED);
+    specs.push_back(needsOption);
+    specs.push_back(CommandSpec(14, "Start One", "start", ""));
+    specs.back().addTarget(TARGET_SYSTEM);
+    specs.push_back(CommandSpec(15, "Start Two", "start", ""));
+    specs.back().addTarget(TARGET_SYSTEM);
+    CommandSpec quiet(16, "Quiet", "create", "");
+    quiet.addOption(OPTION_SILENT);
+    specs.push_back(quiet);
+    return specs;
+}
+
+std::string names(const std::vector<CommandSpec>& specs)
+{
+    std::string text;
+    for (const CommandSpec& spec : specs) {
+        text += spec.name + ";";
+    }
+    return text;
+}
+
+class FrameworkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        framework = Framework::getInstance();
+        framework->addFeature("Fixture", new FixtureFeature(driveCommands(), &deleted));
+        framework->addFeature("Extra", new FixtureFeature(extraCommands(), &deleted));
+    }
+    void TearDown() override { delete framework; }
+
+    std::unique_ptr<ResultBase> execute(const std::vector<std::string>& words)
+    {
+        return std::unique_ptr<ResultBase>(framework->execute(words));
+    }
+
+    Framework* framework = nullptr;
+    int deleted = 0;
+};
+
+struct RunCase {
+    std::vector<std::string> words;
+    std::string text; // the text rendering
+    int code;
+};
+
+std::string joinWords(const std::vector<std::string>& words)
+{
+    std::string line;
+    for (const std::string& word : words) {
+        line += "<" + word + ">";
+    }
+    return line;
+}
+
+const std::string SHOW_DRIVE_SYNTAX =
+    "show [-all|-a] [-display|-d (Property1,...)] [-help|-h] "
+    "[-output|-o (text|nvmxml|json)] -morvassd [(Index|SerialNumber|PhysicalPath)]";
+const std::string SHOW_SYSTEM_SYNTAX = "show [-all|-a] [-help|-h] [-output|-o (text|nvmxml|json)] -system";
+const std::string SET_DRIVE_SYNTAX =
+    "set [-force|-f] [-help|-h] [-output|-o (text|nvmxml|json)] "
+    "-morvassd (Index|SerialNumber|PhysicalPath) Mode = (mode) [Level = [(level)]]";
+
+} // namespace
+
+TEST_F(FrameworkTest, RunsTheOneCommandLeftOrSaysWhyNot)
+{
+    const std::string invalid = "Syntax Error: Invalid command.";
+    const std::vector<RunCase> cases = {
+        {{"show", "-all", "-morvassd", "1"}, "ran 1: show o{-all=;} t{-morvassd=1;} p{}", 0},
+        // Short aliases, in either case; "-s" has no alias row.
+        {{"show", "-a", "-morvassd", "1"}, "ran 1: show o{-all=;} t{-morvassd=1;} p{}", 0},
+        {{"show", "-A", "-morvassd", "1"}, "ran 1: show o{-all=;} t{-morvassd=1;} p{}", 0},
+        {{"show", "-d", "Mode,x", "-morvassd"}, "ran 1: show o{-display=Mode,x;} t{-morvassd=;} p{}", 0},
+        {{"set", "-f", "-morvassd", "1", "mode=X"}, "ran 3: set o{-force=;} t{-morvassd=1;} p{Mode=X;}", 0},
+        {{"show", "-o", "text", "-system"}, "ran 2: show o{-output=text;} t{-system=;} p{}", 0},
+        {{"create", "-silent"}, "ran 16: create o{-silent=;} t{} p{}", 0},
+        {{"create", "-s"},
+         "Syntax Error: Invalid command. Error at or around '-s'.\nDid you mean: \n"
+         "create [-silent|-s] [-help|-h] [-output|-o (text|nvmxml|json)]\n",
+         201},
+        // Required parts: each candidate lacking one is dropped and suggested.
+        {{"show"},
+         invalid + "\nDid you mean: \n" + SHOW_DRIVE_SYNTAX + "\n" + SHOW_SYSTEM_SYNTAX + "\n",
+         201},
+        {{"set", "-morvassd", "1"}, invalid + "\nDid you mean: \n" + SET_DRIVE_SYNTAX + "\n", 201},
+        {{"set", "-morvassd", "1", "Level"}, invalid + "\nDid you mean: \n" + SET_DRIVE_SYNTAX + "\n", 201},
+        {{"set", "-morvassd", "1", "Mode=a"}, "ran 3: set o{} t{-morvassd=1;} p{Mode=a;}", 0},
+        // The parser's value checks, after the common option checks.
+        {{"set", "-force", "x", "-morvassd", "1", "Mode=a"},
+         "Syntax Error: 'x' is not a valid setting for the option '-force'.",
+         201},
+        {{"set", "-morvassd", "Mode=a"},
+         "Syntax Error: A value is required for the target '-morvassd'.",
+         201},
+        {{"set", "-morvassd", "1", "Mode"},
+         "Syntax Error: A value is required for the property 'Mode'.",
+         201},
+        {{"show", "-all", "x", "-morvassd"}, "Syntax Error: Option 'all' does not accept a value.", 201},
+        {{"show", "-all", "-display", "x", "-morvassd"},
+         "Syntax Error: Options 'all' and 'display' cannot be used together.",
+         201},
+        // Two commands with the same required syntax.
+        {{"start", "-system"},
+         "Error: The command list had more than one after filtering. This means that there might be more "
+         "than one CommandSpec with the same required syntax.",
+         1},
+        // Parser errors pass through unchanged.
+        {{"foo"}, "Syntax Error: Invalid command. Error at or around 'foo'.", 201},
+        {{"show", "-all", "-all"},
+         "Syntax Error: Duplicate token found. The Option '-all' was found more than once.",
+         201},
+    };
+    for (const RunCase& c : cases) {
+        std::unique_ptr<ResultBase> result = execute(c.words);
+        ASSERT_TRUE(result) << joinWords(c.words);
+        EXPECT_EQ(result->output(), c.text) << joinWords(c.words);
+        EXPECT_EQ(result->getErrorCode(), c.code) << joinWords(c.words);
+    }
+}
+
+TEST_F(FrameworkTest, SuggestionsComeByKindOfMissingPartThenReverseSortedOrder)
+{
+    std::unique_ptr<ResultBase> result = execute({"reset"});
+    SyntaxErrorResult* error = dynamic_cast<SyntaxErrorResult*>(result.get());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(names(error->getPotentialCommands()), "Reset Target;Reset Property;Reset Option;");
+
+    // When the parser already left none, there is nothing to suggest from the filter.
+    result = execute({"show", "-morvassd", "1", "-system"});
+    error = dynamic_cast<SyntaxErrorResult*>(result.get());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(names(error->getPotentialCommands()), "Show Drive;");
+}
+
+TEST_F(FrameworkTest, HelpOptionSkipsAllButTheTargetCheck)
+{
+    // One candidate: its required property does not matter, the temporary help runs.
+    for (const std::vector<std::string>& words :
+         std::vector<std::vector<std::string>>{{"set", "-help", "-morvassd", "1"},
+                                               {"set", "-h", "-morvassd", "1"},
+                                               {"SET", "-H", "-morvassd", "1"}}) {
+        std::unique_ptr<ResultBase> result = execute(words);
+        HelpResult* help = dynamic_cast<HelpResult*>(result.get());
+        ASSERT_NE(help, nullptr) << joinWords(words);
+        EXPECT_EQ(help->getCount(), 1) << joinWords(words);
+        EXPECT_TRUE(help->getShowFull()) << joinWords(words);
+        EXPECT_EQ(result->getErrorCode(), 0);
+    }
+
+    // More than one candidate: those without their required target go; both show
+    // commands lack theirs.
+    std::unique_ptr<ResultBase> result = execute({"show", "-help"});
+    SyntaxErrorResult* error = dynamic_cast<SyntaxErrorResult*>(result.get());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->outputText(), "Syntax Error: Invalid command.\nDid you mean: \n" + SHOW_SYSTEM_SYNTAX +
+                                       "\n" + SHOW_DRIVE_SYNTAX + "\n");
+
+    // Two "reset" commands keep going past the target check; properties and options are
+    // not checked, so they conflict.
+    result = execute({"reset", "-help"});
+    EXPECT_EQ(result->getErrorCode(), 1);
+
+    // The value checks still run before the help.
+    result = execute({"set", "-help", "-morvassd"});
+    EXPECT_EQ(result->output(), "Syntax Error: A value is required for the target '-morvassd'.");
+
+    // A help option given a value is refused by the common checks of the help feature.
+    result = execute({"set", "-help", "x", "-morvassd", "1"});
+    EXPECT_EQ(result->output(), "Syntax Error: Option 'help' does not accept a value.");
+}
+
+TEST_F(FrameworkTest, OutputChoiceAppliesToEveryResult)
+{
+    struct OutputCase {
+        std::vector<std::string> words;
+        OutputType type;
+    };
+    const std::vector<OutputCase> cases = {
+        {{"show", "-all", "-output", "JSON", "-morvassd", "1"}, Json},
+        {{"show", "-all", "-display", "x", "-output", "json", "-morvassd"}, Json},
+        {{"show", "-all", "-o", "csv", "-morvassd", "1"}, Csv},
+        {{"show", "-output", "json", "-bogus"}, Json},
+        {{"show", "-bogus", "-output", "json"}, Text},
+        {{"show", "-bogus", "-o", "nvmxml"}, NvmXml},
+        {{"foo", "-o", "NvmXml"}, NvmXml},
+        {{"show", "-o", "esx"}, EsxXml},
+    };
+    for (const OutputCase& c : cases) {
+        std::unique_ptr<ResultBase> result = execute(c.words);
+        ASSERT_TRUE(result) << joinWords(c.words);
+        EXPECT_EQ(result->getOutputType(), c.type) << joinWords(c.words);
+    }
+    std::unique_ptr<ResultBase> refused = execute({"show", "-all", "-o", "csv", "-morvassd", "1"});
+    EXPECT_EQ(refused->getErrorCode(), 201);
+}
+
+TEST_F(FrameworkTest, NoWordsGiveTheGeneralHelpUntouchedByOutput)
+{
+    std::unique_ptr<ResultBase> result(framework->execute(0, nullptr));
+    HelpResult* help = dynamic_cast<HelpResult*>(result.get());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(result->getOutputType(), Text);
+    EXPECT_EQ(result->getErrorCode(), 0);
+
+    result = execute({});
+    EXPECT_NE(dynamic_cast<HelpResult*>(result.get()), nullptr);
+}
+
+TEST_F(FrameworkTest, LogsConflictsAndSkippedChecks)
+{
+    std::ostringstream out;
+    StreamChannel channel(out);
+    logger.setChannel(&channel);
+    logger.messageLevel = 2;
+    std::unique_ptr<ResultBase> conflict = execute({"start", "-system"});
+    std::unique_ptr<ResultBase> help = execute({"set", "-help", "-morvassd", "1"});
+    std::unique_ptr<ResultBase> missing = execute({"show"});
+    logger.setChannel(nullptr);
+    const std::string log = out.str();
+    EXPECT_NE(
+        log.find(
+            "2: The conflicting commands are: \"start [-help|-h] [-output|-o (text|nvmxml|json)] -system\" "
+            "\"start [-help|-h] [-output|-o (text|nvmxml|json)] -system\" \n"),
+        std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Commands left after checking required targets: 2\n"), std::string::npos);
+    EXPECT_NE(log.find("Command filtering check skipped due to help option: \n"), std::string::npos);
+    EXPECT_NE(log.find("2: Target '-morvassd' required, but not found?\n"), std::string::npos);
+}
+
+TEST_F(FrameworkTest, GathersEveryFeaturesCommandsInRegistryOrder)
+{
+    const std::vector<CommandRef> commands = framework->buildCommands();
+    // "Extra" < "Fixture" < "HelpFeature", byte-wise.
+    ASSERT_EQ(commands.size(), 6u + 5u + 1u);
+    EXPECT_EQ(commands.front().first.name, "Reset Target");
+    EXPECT_EQ(commands[6].first.name, "Show Drive");
+    EXPECT_EQ(commands.back().first.name, "Help");
+    for (const CommandRef& ref : commands) {
+        ASSERT_GE(ref.first.options.size(), 2u);
+        EXPECT_EQ(ref.first.options[ref.first.options.size() - 2].name, "-help");
+        EXPECT_EQ(ref.first.options.back().name, "-output");
+        EXPECT_NE(ref.second, nullptr);
+    }
+}
+
+TEST_F(FrameworkTest, RegistryOwnsItsFeatures)
+{
+    int ignored = 0;
+    FixtureFeature* second = new FixtureFeature({}, &ignored);
+    framework->addFeature("Fixture", second); // the first one stays
+    EXPECT_EQ(framework->buildCommands().size(), 12u);
+    delete second;
+    EXPECT_EQ(ignored, 1);
+
+    framework->removeFeature("Nothing");
+    framework->removeFeature("Extra");
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(framework->buildCommands().size(), 6u);
+
+    framework->programName = "/usr/bin/vexra";
+    delete framework;
+    EXPECT_EQ(deleted, 2);
+    framework = Framework::getInstance();
+    EXPECT_EQ(framework->programName, "");
+    const std::vector<CommandRef> fresh = framework->buildCommands();
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_EQ(fresh.front().first.name, "Help");
+    EXPECT_EQ(Framework::getInstance(), framework);
+}
+
+TEST_F(FrameworkTest, HelpOptionAndWordStrings)
+{
+    const char* plain[] = {"show", "-morvassd"};
+    const char* capital[] = {"show", "-HELP"};
+    const char* shortForm[] = {"show", "-H"};
+    EXPECT_FALSE(framework->hasHelpOption(2, plain));
+    EXPECT_TRUE(framework->hasHelpOption(2, capital));
+    EXPECT_TRUE(framework->hasHelpOption(2, shortForm));
+    EXPECT_EQ(framework->tokenArrayToString(2, plain), "show -morvassd ");
+    EXPECT_EQ(framework->tokenArrayToString({Token{"show", Verb}, Token{"1", Value}}),
+              "show[Verb] 1[Value] ");
+
+    CommandSpec spec;
+    EXPECT_EQ(framework->getCommandPart(Option, spec), &spec.options);
+    EXPECT_EQ(framework->getCommandPart(Target, spec), &spec.targets);
+    EXPECT_EQ(framework->getCommandPart(Property, spec), &spec.properties);
+    EXPECT_EQ(framework->getCommandPart(Value, spec), nullptr);
+}
+
+TEST(SortOptionTest, OrdersBySecondOptionReversedAndPrefixFirst)
+{
+    auto command = [](const std::string& second) {
+        CommandSpec spec;
+        spec.addOption("-first", false, "", false, "", "");
+        if (!second.empty()) {
+            spec.addOption(second, false, "", false, "", "");
+        }
+        return CommandRef(spec, nullptr);
+    };
+    EXPECT_TRUE(SortOption(command("-output"), command("-help")));
+    EXPECT_FALSE(SortOption(command("-help"), command("-output")));
+    EXPECT_TRUE(SortOption(command("-help"), command("-all")));
+    EXPECT_TRUE(SortOption(command("-d"), command("-display")));
+    EXPECT_FALSE(SortOption(command("-display"), command("-d")));
+    EXPECT_FALSE(SortOption(command("-Help"), command("-help")));
+    EXPECT_FALSE(SortOption(command("-help"), command("-HELP")));
+    // No second option reads as an empty key, before every other key.
+    EXPECT_TRUE(SortOption(command(""), command("-all")));
+    EXPECT_FALSE(SortOption(command("-all"), command("")));
+    EXPECT_FALSE(SortOption(command(""), command("")));
+
+    std::vector<CommandRef> list = {command("-all"), command("-output"), command("-d"), command("-help"),
+                                    command("-display")};
+    std::sort(list.begin(), list.end(), SortOption);
+    std::string order;
+    for (const CommandRef& ref : list) {
+        order += ref.first.options[1].name + " ";
+    }
+    EXPECT_EQ(order, "-output -help -d -display -all ");
+}
+
+TEST_F(FrameworkTest, CommandLineOf200000TokensEndsInItsSyntaxError)
+{
+    std::vector<std::string> words = {"show", "-display"};
+    words.insert(words.end(), 100000, "Mode,");
+    words.push_back("Mode");
+    words.push_back("-morvassd");
+    words.push_back("-all"); // an option after a target
+    std::unique_ptr<ResultBase> result = execute(words);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->output(),
+              "Syntax Error: Invalid command. Error at or around '-all'.\nDid you mean: \n" +
+                  SHOW_DRIVE_SYNTAX + "\n");
+    EXPECT_EQ(result->getErrorCode(), 201);
+
+    words.pop_back();
+    result = execute(words);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->getErrorCode(), 0);
+    EXPECT_EQ(result->output().compare(0, 30, "ran 1: show o{-display=Mode,Mo"), 0);
+}
