@@ -109,4 +109,37 @@ ProcessResult runVexraOnPty(const std::vector<std::string>& args, uint16_t colum
     return runOnPty(VEXRA_BINARY, args, columns, 24, input);
 }
 
+ScopedStdinTerminal::ScopedStdinTerminal(uint16_t columns)
+{
+    savedStdin = dup(0);
+    int replacement = -1;
+    if (columns == 0) {
+        replacement = open("/dev/null", O_RDONLY);
+    } else {
+        winsize size{};
+        size.ws_col = columns;
+        size.ws_row = 24;
+        int slave = -1;
+        if (openpty(&master, &slave, nullptr, nullptr, &size) == 0) {
+            ioctl(slave, TIOCSWINSZ, &size);
+            replacement = slave;
+        }
+    }
+    if (replacement >= 0) {
+        dup2(replacement, 0);
+        close(replacement);
+    }
+}
+
+ScopedStdinTerminal::~ScopedStdinTerminal()
+{
+    if (savedStdin >= 0) {
+        dup2(savedStdin, 0);
+        close(savedStdin);
+    }
+    if (master >= 0) {
+        close(master);
+    }
+}
+
 }  // namespace vexra::test

@@ -19,4 +19,19 @@ ProcessResult runOnPty(const std::string& program, const std::vector<std::string
 // Runs the built vexra binary on a pseudo-terminal of `columns` columns.
 ProcessResult runVexraOnPty(const std::vector<std::string>& args, uint16_t columns, const std::string& input = "");
 
+// Puts this process's standard input on a fresh pseudo-terminal of `columns` columns for
+// the life of the object (columns 0: on /dev/null, so no terminal at all), and restores the
+// former standard input afterwards. For in-process checks of terminal-width handling.
+class ScopedStdinTerminal {
+public:
+    explicit ScopedStdinTerminal(uint16_t columns);
+    ~ScopedStdinTerminal();
+    ScopedStdinTerminal(const ScopedStdinTerminal&) = delete;
+    ScopedStdinTerminal& operator=(const ScopedStdinTerminal&) = delete;
+
+private:
+    int savedStdin = -1;
+    int master = -1;
+};
+
 }  // namespace vexra::test

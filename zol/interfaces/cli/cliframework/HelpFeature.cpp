@@ -1,6 +1,9 @@
 #include "zol/interfaces/cli/cliframework/HelpFeature.h"
 
+#include <algorithm>
+
 #include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/Framework.h"
 #include "zol/interfaces/cli/cliframework/HelpResult.h"
 
 namespace cli {
@@ -39,8 +42,35 @@ ResultBase* HelpFeature::run(const int&, const ParsedCommand& parsedCommand)
     FunctionTrace trace(__FILE__, "run", __LINE__);
     HelpResult* result = new HelpResult();
     if (parsedCommand.verb != VERB_HELP) {
+        // Built for one command given with "-help": describe just that one.
         result->push_back(spec);
         result->setShowFull(true);
+    } else {
+        std::string verbFilter;
+        const auto verb = parsedCommand.properties.find(PROPERTY_VERB.name);
+        if (verb != parsedCommand.properties.end()) {
+            verbFilter = verb->second;
+        }
+        std::string nameFilter;
+        const auto nameProperty = parsedCommand.properties.find(PROPERTY_NAME.name);
+        if (nameProperty != parsedCommand.properties.end()) {
+            nameFilter = nameProperty->second;
+        }
+
+        std::vector<CommandRef> candidates = Framework::getInstance()->buildCommands();
+        if (candidates.size() > 1) {
+            std::sort(candidates.begin(), candidates.end(), SortOption);
+        }
+        for (const CommandRef& candidate : candidates) {
+            const CommandSpec& command = candidate.first;
+            if (!verbFilter.empty() && stringToLower(command.verb) != stringToLower(verbFilter)) {
+                continue;
+            }
+            if (!nameFilter.empty() && !matchCommandName(nameFilter, command.name)) {
+                continue;
+            }
+            result->push_back(command);
+        }
     }
     if (result->getCount() == 1) {
         result->setShowFull(true);

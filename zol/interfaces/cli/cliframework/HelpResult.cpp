@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/Framework.h"
 
 namespace cli {
 namespace framework {
@@ -45,7 +46,7 @@ const uint32_t HELP_INDENT = 4;
 
 std::string programName()
 {
-    return std::string();
+    return Framework::getInstance()->getProgramName();
 }
 
 } // namespace
@@ -202,39 +203,148 @@ std::string HelpResult::outputText()
     return out.str();
 }
 
-std::string HelpResult::outputXml()
+namespace {
+
+std::string xmlFlag(bool value)
 {
-    return std::string();
+    return value ? HELP_LABEL_TRUE : HELP_LABEL_FALSE;
 }
 
+std::string lowerFlag(bool value)
+{
+    return stringToLower(value ? HELP_LABEL_TRUE : HELP_LABEL_FALSE);
+}
+
+// Part texts in JSON show double quotes as apostrophes (the "-output" description names
+// its formats in double quotes); the rest is escaped so the document always parses.
+std::string jsonPartText(const std::string& text)
+{
+    std::string apostrophes(text);
+    std::replace(apostrophes.begin(), apostrophes.end(), '"', '\'');
+    return stringEscapeJson(apostrophes);
+}
+
+std::string attribute(const std::string& name, const std::string& value)
+{
+    return " " + name + "=\"" + stringEscapeXml(value, true) + "\"";
+}
+
+} // namespace
+
+std::string HelpResult::listToXml(const std::string& listName, const std::string& itemName,
+                                  const CommandSpec::PartList& parts)
+{
+    FunctionTrace trace(__FILE__, "listToXml", __LINE__);
+    std::string xml = "\t\t<" + listName + ">";
+    if (parts.empty()) {
+        return xml + "</" + listName + ">\n";
+    }
+    xml += "\n";
+    for (const CommandSpecPart& part : parts) {
+        xml += "\t\t\t<" + itemName + attribute(HELP_LABEL_NAME, part.name) +
+               attribute(HELP_LABEL_DESCRIPTION, part.description) +
+               attribute(HELP_LABEL_REQUIRED, xmlFlag(part.required)) +
+               attribute(HELP_LABEL_VALUE, part.valueSyntax) +
+               attribute(HELP_LABEL_VALUE_REQUIRED, xmlFlag(part.valueRequired)) + "/>\n";
+    }
+    return xml + "\t\t</" + listName + ">\n";
+}
+
+std::string HelpResult::outputXml()
+{
+    FunctionTrace trace(__FILE__, "outputXml", __LINE__);
+    std::string xml = "<" + HELP_LABEL_HELP + ">";
+    if (commands.empty()) {
+        return xml + "</" + HELP_LABEL_HELP + ">\n";
+    }
+    xml += "\n";
+    for (const CommandSpec& command : commands) {
+        xml += "\t<" + HELP_LABEL_COMMAND + attribute(HELP_LABEL_NAME, command.name) + ">\n";
+        xml += "\t\t<" + HELP_LABEL_DESCRIPTION + ">" + stringEscapeXml(command.description) + "</" +
+               HELP_LABEL_DESCRIPTION + ">\n";
+        xml += "\t\t<" + HELP_LABEL_VERB + ">" + stringEscapeXml(command.verb) + "</" + HELP_LABEL_VERB + ">\n";
+        xml += listToXml(HELP_LABEL_OPTIONS, HELP_LABEL_OPTION, command.options);
+        xml += listToXml(HELP_LABEL_TARGETS, HELP_LABEL_TARGET, command.targets);
+        xml += listToXml(HELP_LABEL_PROPERTIES, HELP_LABEL_PROPERTY, command.properties);
+        xml += "\t</" + HELP_LABEL_COMMAND + ">\n";
+    }
+    return xml + "</" + HELP_LABEL_HELP + ">\n";
+}
+
+// The help has no esxcli form; main still ends the output with its line break.
 std::string HelpResult::outputEsxXml()
 {
     return std::string();
 }
 
+std::string HelpResult::listToJson(const std::string& listName, const CommandSpec::PartList& parts)
+{
+    FunctionTrace trace(__FILE__, "listToJson", __LINE__);
+    std::string json = "\t\t\"" + listName + "\": {\n";
+    for (CommandSpec::PartList::size_type i = 0; i < parts.size(); ++i) {
+        const CommandSpecPart& part = parts[i];
+        json += "\t\t\t\"" + jsonPartText(part.name) + "\": {\n";
+        json += "\t\t\t\"" + HELP_LABEL_DESCRIPTION + "\":\"" + jsonPartText(part.description) + "\",\n";
+        json += "\t\t\t\"" + HELP_LABEL_REQUIRED + "\":" + lowerFlag(part.required) + ",\n";
+        json += "\t\t\t\"" + HELP_LABEL_VALUE + "\":\"" + jsonPartText(part.valueSyntax) + "\",\n";
+        json += "\t\t\t\"" + HELP_LABEL_VALUE_REQUIRED + "\":" + lowerFlag(part.valueRequired) + "\n";
+        json += "\t\t\t}";
+        if (i + 1 < parts.size()) {
+            json += ",";
+        }
+        json += "\n";
+    }
+    return json;
+}
+
 std::string HelpResult::outputJson()
 {
-    return std::string();
+    FunctionTrace trace(__FILE__, "outputJson", __LINE__);
+    std::string json = "{\n";
+    for (std::vector<CommandSpec>::size_type i = 0; i < commands.size(); ++i) {
+        const CommandSpec& command = commands[i];
+        json += "\t\"" + stringEscapeJson(command.name) + "\": {\n";
+        json += "\t\t\"" + HELP_LABEL_DESCRIPTION + "\":\"" + stringEscapeJson(command.description) + "\",\n";
+        json += "\t\t\"" + HELP_LABEL_VERB + "\":\"" + stringEscapeJson(command.verb) + "\",\n";
+        json += listToJson(HELP_LABEL_OPTIONS, command.options) + "\t\t},\n";
+        json += listToJson(HELP_LABEL_TARGETS, command.targets) + "\t\t},\n";
+        json += listToJson(HELP_LABEL_PROPERTIES, command.properties) + "\t\t}\n";
+        json += "\t}";
+        if (i + 1 < commands.size()) {
+            json += ",";
+        }
+        json += "\n";
+    }
+    return json + "}\n";
+}
+
+std::string HelpResult::listToCSV(const std::string& listName, const CommandSpec::PartList& parts)
+{
+    FunctionTrace trace(__FILE__, "listToCSV", __LINE__);
+    std::string csv = listName + ",\n";
+    for (const CommandSpecPart& part : parts) {
+        csv += part.name + ",\n";
+        csv += HELP_LABEL_DESCRIPTION + "," + part.description + ",\n";
+        csv += HELP_LABEL_REQUIRED + "," + lowerFlag(part.required) + ",\n";
+        csv += HELP_LABEL_VALUE + "," + part.valueSyntax + ",\n";
+        csv += HELP_LABEL_VALUE_REQUIRED + "," + lowerFlag(part.valueRequired) + ",\n";
+    }
+    return csv;
 }
 
 std::string HelpResult::outputCSV()
 {
-    return std::string();
-}
-
-std::string HelpResult::listToXml(const std::string&, const std::string&, const CommandSpec::PartList&)
-{
-    return std::string();
-}
-
-std::string HelpResult::listToJson(const std::string&, const CommandSpec::PartList&)
-{
-    return std::string();
-}
-
-std::string HelpResult::listToCSV(const std::string&, const CommandSpec::PartList&)
-{
-    return std::string();
+    FunctionTrace trace(__FILE__, "outputCSV", __LINE__);
+    std::string csv;
+    for (const CommandSpec& command : commands) {
+        csv += command.name + ",\n";
+        csv += HELP_LABEL_DESCRIPTION + "," + command.description + ",\n";
+        csv += HELP_LABEL_VERB + "," + command.verb + ",\n";
+        csv += listToCSV(HELP_LABEL_OPTIONS, command.options) + ",\n";
+        csv += listToCSV(HELP_LABEL_TARGETS, command.targets) + ",\n";
+        csv += listToCSV(HELP_LABEL_PROPERTIES, command.properties) + ",\n";
+    }
+    return csv;
 }
 
 } // namespace framework
