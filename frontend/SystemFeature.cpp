@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <boost/log/core.hpp>
+
 #include "vexra/BuildConfig.h"
 #include "zol/core/SecureFile.h"
 #include "zol/core/Strings.h"
@@ -111,6 +113,23 @@ bool replaceFileWhole(const std::string& path, const std::string& text)
     return written;
 }
 
+// Keeps the toolkit log quiet for its lifetime: a broken configuration file is replaced
+// silently, and the XML reader's error records would otherwise reach standard error on
+// every command line, before any library load has set the toolkit log up.
+class QuietToolkitLog {
+public:
+    QuietToolkitLog() : wasEnabled(boost::log::core::get()->get_logging_enabled())
+    {
+        boost::log::core::get()->set_logging_enabled(false);
+    }
+    ~QuietToolkitLog() { boost::log::core::get()->set_logging_enabled(wasEnabled); }
+    QuietToolkitLog(const QuietToolkitLog&) = delete;
+    QuietToolkitLog& operator=(const QuietToolkitLog&) = delete;
+
+private:
+    const bool wasEnabled;
+};
+
 // The properties of a configuration document, or null when the text is not one: empty,
 // not XML, a List or Property root, or a root not named CONFIG_OBJECT_NAME.
 std::unique_ptr<zol::core::PropertyMap> readConfigDocument(const std::string& text)
@@ -118,7 +137,11 @@ std::unique_ptr<zol::core::PropertyMap> readConfigDocument(const std::string& te
     if (text.empty()) {
         return nullptr;
     }
-    std::unique_ptr<zol::core::xml::XmlElement> root(zol::core::XmlConverter::toXml(text));
+    std::unique_ptr<zol::core::xml::XmlElement> root;
+    {
+        const QuietToolkitLog quiet;
+        root = zol::core::XmlConverter::toXml(text);
+    }
     if (!root) {
         return nullptr;
     }
