@@ -88,6 +88,16 @@ void logFatal(const std::string& text)
 
 } // namespace detail
 
+namespace {
+
+// Installed at start-up as well, so that code logging through Boost.Log directly before the
+// set-up does not reach the library's default sink on standard output either.
+struct EarlySinkInstaller {
+    EarlySinkInstaller() { detail::prepareEarlySink(); }
+} earlySinkInstaller;
+
+} // namespace
+
 std::string getFileName(const std::string& path)
 {
     return boost::filesystem::path(path).filename().string();
