@@ -4,12 +4,20 @@
 #include <vector>
 
 #include "zol/interfaces/cli/cliframework/FeatureBase.h"
+#include "zol/interfaces/cli/cliframework/ObjectListResult.h"
 
 namespace cli {
 namespace version {
 
-// The version feature: shows the tool's version and licence text. Owned by the framework once registered.
-// It publishes no command yet and answers every id as not implemented.
+// The tool's fixed identity, shown by the version command.
+extern const std::string TOOL_NAME;
+extern const std::string TOOL_VERSION;
+extern const std::string TOOL_DESCRIPTION;
+
+// The version feature: publishes the "version" command and answers it with the tool's
+// name, version and description and, on request, its licence text. It needs neither the
+// feature library nor a drive. Owned by the framework once registered; every result it
+// returns is new and belongs to the caller.
 class VersionFeature : public cli::framework::FeatureBase {
 public:
     VersionFeature();
@@ -18,6 +26,10 @@ public:
     cli::framework::ResultBase* run(const int& commandSpecId,
                                     const cli::framework::ParsedCommand& parsedCommand) override;
     void getPaths(std::vector<cli::framework::CommandSpec>& commands) override;
+
+    // One property list under "Version Information": Name, Version and Description, with
+    // License after them for "-all", or License alone for "-display license".
+    cli::framework::ObjectListResult* showVersion(const cli::framework::ParsedCommand& parsedCommand);
 
     const std::string& getName() const { return name; }
 
