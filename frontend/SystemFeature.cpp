@@ -221,6 +221,7 @@ std::string configValueText(const zol::core::Property& property)
 SystemFeature::SystemFeature()
     : cli::framework::FeatureBase(), name(FEATURE_NAME), config(new zol::core::PropertyMap())
 {
+    cli::framework::FunctionTrace trace(__FILE__, "SystemFeature", __LINE__);
     zol::core::addProperty(*config, zol::core::Property(enableLogProperty(), DEFAULT_ENABLE_LOG));
     zol::core::addProperty(*config, zol::core::Property(enableLSIAdapterProperty(), SWITCH_FALSE));
     zol::core::addProperty(*config, zol::core::Property(logFileProperty(), DEFAULT_LOG_FILE));
