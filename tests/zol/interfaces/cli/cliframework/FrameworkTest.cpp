@@ -63,6 +63,8 @@ class FrameworkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Start from a fresh singleton whatever an earlier test left registered.
+        delete Framework::getInstance();
         framework = Framework::getInstance();
         framework->addFeature("Fixture", new FixtureFeature(driveCommands(), &deleted));
         framework->addFeature("Extra", new FixtureFeature(extraCommands(), &deleted));
