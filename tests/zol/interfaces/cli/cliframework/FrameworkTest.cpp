@@ -245,8 +245,14 @@ TEST_F(FrameworkTest, NoWordsGiveTheGeneralHelpUntouchedByOutput)
     EXPECT_EQ(result->getOutputType(), Text);
     EXPECT_EQ(result->getErrorCode(), 0);
 
+    std::ostringstream out;
+    StreamChannel channel(out);
+    logger.setChannel(&channel);
     result = execute({});
+    logger.setChannel(nullptr);
     EXPECT_NE(dynamic_cast<HelpResult*>(result.get()), nullptr);
+    EXPECT_EQ(out.str().find("Executing: "), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("Commands"), std::string::npos) << out.str();
 }
 
 TEST_F(FrameworkTest, LogsConflictsAndSkippedChecks)
