@@ -9,7 +9,7 @@ TEST(Startup, BinaryRunsAndExits)
 {
     const auto r = runVexra({"version"});
     EXPECT_NE(r.exitCode, 127) << "the vexra binary could not be started";
-    EXPECT_LT(r.exitCode, 128) << "vexra ended on a signal";
+    EXPECT_EQ(r.signal, 0) << "vexra ended on a signal";
 }
 
 TEST(Startup, ValidatorsTellGoodFromBad)

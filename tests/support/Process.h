@@ -10,6 +10,7 @@ struct ProcessResult {
     std::string out;
     std::string err;
     int exitCode = -1;  // exit status, or 128 + signal number when killed by a signal
+    int signal = 0;     // the signal that ended the process, 0 when it exited
 };
 
 // Runs `program` with `args` (argv[0] is `program` unless `argv0` is given), feeding
