@@ -68,14 +68,15 @@ cli::framework::ResultBase* VersionFeature::run(const int& commandSpecId,
 void VersionFeature::getPaths(std::vector<cli::framework::CommandSpec>& commands)
 {
     cli::framework::FunctionTrace trace(__FILE__, "getPaths", __LINE__);
-    cli::framework::CommandSpec version(VERSION_COMMAND_ID, VERSION_COMMAND_NAME, cli::framework::VERB_VERSION,
-                                        VERSION_COMMAND_DESCRIPTION);
+    cli::framework::CommandSpec version(VERSION_COMMAND_ID, VERSION_COMMAND_NAME,
+                                        cli::framework::VERB_VERSION, VERSION_COMMAND_DESCRIPTION);
     version.addOption(cli::framework::OPTION_ALL);
     version.addOption(cli::framework::OPTION_DISPLAY);
     commands.push_back(version);
 }
 
-cli::framework::ObjectListResult* VersionFeature::showVersion(const cli::framework::ParsedCommand& parsedCommand)
+cli::framework::ObjectListResult*
+VersionFeature::showVersion(const cli::framework::ParsedCommand& parsedCommand)
 {
     cli::framework::FunctionTrace trace(__FILE__, "showVersion", __LINE__);
     cli::framework::ObjectListResult* result = new cli::framework::ObjectListResult();

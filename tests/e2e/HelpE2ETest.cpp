@@ -15,8 +15,8 @@ namespace {
 const std::string USAGE_SYNTAX = " <verb>[<options>][<targets>][<properties>]\n\nCommands: \n";
 const std::string HELP_ENTRY =
     "Help:\n    help [-help|-h] [-output|-o (text|nvmxml|json)] [Name = (name)] [verb = (verb)]\n";
-const std::string VERSION_ENTRY =
-    "Version:\n    version [-all|-a] [-display|-d (Property1,...)] [-help|-h] [-output|-o (text|nvmxml|json)]\n";
+const std::string VERSION_ENTRY = "Version:\n    version [-all|-a] [-display|-d (Property1,...)] [-help|-h] "
+                                  "[-output|-o (text|nvmxml|json)]\n";
 
 std::string golden(const std::string& name)
 {

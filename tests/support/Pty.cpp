@@ -93,7 +93,7 @@ ProcessResult runOnPty(const std::string& program, const std::vector<std::string
             if (r < 0 && (errno == EINTR || errno == EAGAIN)) {
                 continue;
             }
-            break;  // EIO once the child has closed its side
+            break; // EIO once the child has closed its side
         }
     }
     close(master);
@@ -142,4 +142,4 @@ ScopedStdinTerminal::~ScopedStdinTerminal()
     }
 }
 
-}  // namespace vexra::test
+} // namespace vexra::test

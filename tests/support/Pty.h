@@ -17,7 +17,8 @@ ProcessResult runOnPty(const std::string& program, const std::vector<std::string
                        uint16_t rows = 24, const std::string& input = "", const std::string* argv0 = nullptr);
 
 // Runs the built vexra binary on a pseudo-terminal of `columns` columns.
-ProcessResult runVexraOnPty(const std::vector<std::string>& args, uint16_t columns, const std::string& input = "");
+ProcessResult runVexraOnPty(const std::vector<std::string>& args, uint16_t columns,
+                            const std::string& input = "");
 
 // Puts this process's standard input on a fresh pseudo-terminal of `columns` columns for
 // the life of the object (columns 0: on /dev/null, so no terminal at all), and restores the
@@ -34,4 +35,4 @@ private:
     int master = -1;
 };
 
-}  // namespace vexra::test
+} // namespace vexra::test

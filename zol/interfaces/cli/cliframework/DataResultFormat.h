@@ -18,6 +18,12 @@ std::string jsonValue(const std::string& text);
 // tool's JSON output has always shown them; backslashes and control bytes are escaped.
 std::string jsonString(const std::string& text);
 
+// Text for XML character data, or with `attribute` for a double-quoted attribute value:
+// "&", "<", ">" (and '"') escaped; bytes that XML cannot carry (control characters other
+// than tab, line feed and carriage return, and bytes that are not valid UTF-8) become
+// U+FFFD, so a reply holding them still parses.
+std::string xmlText(const std::string& text, bool attribute = false);
+
 // An XML element name built from a key or a name: blanks become "_" and so does every
 // other character an XML name cannot hold; a name that cannot start as it is (a digit,
 // "-" or ".") gets a leading "_"; an empty text gives "_".

@@ -262,7 +262,8 @@ std::string HelpResult::outputXml()
         xml += "\t<" + HELP_LABEL_COMMAND + attribute(HELP_LABEL_NAME, command.name) + ">\n";
         xml += "\t\t<" + HELP_LABEL_DESCRIPTION + ">" + stringEscapeXml(command.description) + "</" +
                HELP_LABEL_DESCRIPTION + ">\n";
-        xml += "\t\t<" + HELP_LABEL_VERB + ">" + stringEscapeXml(command.verb) + "</" + HELP_LABEL_VERB + ">\n";
+        xml +=
+            "\t\t<" + HELP_LABEL_VERB + ">" + stringEscapeXml(command.verb) + "</" + HELP_LABEL_VERB + ">\n";
         xml += listToXml(HELP_LABEL_OPTIONS, HELP_LABEL_OPTION, command.options);
         xml += listToXml(HELP_LABEL_TARGETS, HELP_LABEL_TARGET, command.targets);
         xml += listToXml(HELP_LABEL_PROPERTIES, HELP_LABEL_PROPERTY, command.properties);

@@ -165,11 +165,13 @@ TEST(HelpResult, CutLineAndWrapText)
 TEST(HelpResult, PartLines)
 {
     HelpResult result;
-    EXPECT_EQ("[-output|-o (text|nvmxml|json)] -- Change the output format. One of \"text\", \"nvmxml\" or \"json\".",
+    EXPECT_EQ("[-output|-o (text|nvmxml|json)] -- Change the output format. One of \"text\", \"nvmxml\" or "
+              "\"json\".",
               result.partToString(OPTION_OUTPUT, false));
-    EXPECT_EQ("-morvassd [(Index|SerialNumber|PhysicalPath)] -- Device index or serial number or physical path can "
-              "be used to select a single Morva SSD.",
-              result.partToString(TARGET_MORVASSD_REQUIRED, false));
+    EXPECT_EQ(
+        "-morvassd [(Index|SerialNumber|PhysicalPath)] -- Device index or serial number or physical path can "
+        "be used to select a single Morva SSD.",
+        result.partToString(TARGET_MORVASSD_REQUIRED, false));
     EXPECT_EQ("[Name = (name)] -- Commands to show help on.", result.partToString(PROPERTY_NAME, true));
     const CommandSpecPart bare = {"-x", true, "", false, "", "", true, false};
     EXPECT_EQ("-x", result.partToString(bare, false));

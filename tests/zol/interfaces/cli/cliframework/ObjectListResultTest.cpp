@@ -89,8 +89,9 @@ TEST(ObjectListResult, InsertNamesCallersListAndKeepsCopy)
     objects.insert("Version Information", &info);
     EXPECT_EQ("Version Information", info.getName());
     info.insert("Later", "not in the copy");
-    EXPECT_EQ("<RootList>\n<Version_Information>\n\t<Name>vexra</Name>\n</Version_Information>\n</RootList>\n",
-              objects.outputXml());
+    EXPECT_EQ(
+        "<RootList>\n<Version_Information>\n\t<Name>vexra</Name>\n</Version_Information>\n</RootList>\n",
+        objects.outputXml());
     objects.insert("Version Information", &info);
     EXPECT_EQ(2, objects.getCount());
     objects.insert("null", static_cast<PropertyListResult*>(nullptr));

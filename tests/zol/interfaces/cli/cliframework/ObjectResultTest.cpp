@@ -28,10 +28,12 @@ TEST(ObjectResult, ExampleTree)
     std::unique_ptr<ObjectResult> drive(exampleTree());
     expectAllRenderings(*drive, "results/object_example");
     EXPECT_EQ("\n- Drive -\n\nIndex : 0\nSerial Number : X\n\n- Sub -\n\nA : 1\n", drive->outputText());
-    EXPECT_EQ("<Drive>\n\t<Index>0</Index>\n\t<Serial_Number>X</Serial_Number>\n\n\t<Sub>\n\t\t<A>1</A>\n\t</Sub>\n"
-              "</Drive>\n",
-              drive->outputXml());
-    EXPECT_EQ("{\n\t\"Index\":0,\n\t\"Serial Number\":\"X\",\n\t\"Sub\":\n\t{\n\t\t\"A\":1\n\t}\n}", drive->outputJson());
+    EXPECT_EQ(
+        "<Drive>\n\t<Index>0</Index>\n\t<Serial_Number>X</Serial_Number>\n\n\t<Sub>\n\t\t<A>1</A>\n\t</Sub>\n"
+        "</Drive>\n",
+        drive->outputXml());
+    EXPECT_EQ("{\n\t\"Index\":0,\n\t\"Serial Number\":\"X\",\n\t\"Sub\":\n\t{\n\t\t\"A\":1\n\t}\n}",
+              drive->outputJson());
     EXPECT_EQ("Index,0,Serial Number,X,Sub,\nA,1,,\n", drive->outputCSV());
     EXPECT_TRUE(ObjectResult::tab.empty());
     EXPECT_EQ(1, drive->getCount());
@@ -80,7 +82,8 @@ TEST(ObjectResult, BootloaderPlaceholderHiddenFromTextOnly)
     object.insert("Bootloader", "Property not found");
     object.insert("bootloader", "Property not found");
     object.insert("Bootloader", "property not found");
-    EXPECT_EQ("\n- D -\n\nbootloader : Property not found\nBootloader : property not found\n", object.outputText());
+    EXPECT_EQ("\n- D -\n\nbootloader : Property not found\nBootloader : property not found\n",
+              object.outputText());
     EXPECT_NE(std::string::npos, object.outputCSV().find("Bootloader,Property not found,"));
 
     ObjectResult only("D");
@@ -132,4 +135,17 @@ TEST(ObjectResult, CountsChildrenOnly)
     EXPECT_EQ(1, object.getCount());
     object.insert("null", static_cast<ObjectResult*>(nullptr));
     EXPECT_EQ(1, object.getCount());
+}
+
+TEST(ObjectResult, ControlAndNonUtf8BytesStayParseable)
+{
+    ObjectResult root;
+    ObjectResult* child = new ObjectResult();
+    child->insert("Fw\x02", "1.0\xfe");
+    root.insert("Slot \xff", child);
+    root.insert("Pad", std::string("A\0B", 3));
+    std::string why;
+    EXPECT_TRUE(vexra::test::isWellFormedXml(root.outputXml(), &why)) << why << root.outputXml();
+    EXPECT_TRUE(vexra::test::isWellFormedXml(root.outputEsxXml(), &why)) << why << root.outputEsxXml();
+    EXPECT_TRUE(vexra::test::isValidJson(root.outputJson(), &why)) << why << root.outputJson();
 }

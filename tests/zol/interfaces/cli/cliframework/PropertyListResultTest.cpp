@@ -66,12 +66,28 @@ TEST(PropertyListResult, JsonValueForms)
         const char* value;
         const char* json;
     } cases[] = {
-        {"42", "42"},           {"-7", "-7"},         {"1.5", "1.5"},           {"-1.5", "-1.5"},
-        {"0", "0"},             {"-0.5", "-0.5"},     {"0.5", "\"0.5\""},       {"007", "\"007\""},
-        {"0x1F", "\"0x1F\""},   {"-", "\"-\""},       {".", "\".\""},           {"5.", "\"5.\""},
-        {".5", "\".5\""},       {"-05", "\"-05\""},   {"-.", "\"-.\""},         {"", "\"\""},
-        {"True", "true"},       {"FALSE", "false"},   {"a\"b\"", "\"a'b'\""},   {"a\\b", "\"a\\\\b\""},
-        {"a\nb", "\"a\\nb\""},  {"\x01", "\"\\u0001\""},
+        {"42", "42"},
+        {"-7", "-7"},
+        {"1.5", "1.5"},
+        {"-1.5", "-1.5"},
+        {"0", "0"},
+        {"-0.5", "-0.5"},
+        {"0.5", "\"0.5\""},
+        {"007", "\"007\""},
+        {"0x1F", "\"0x1F\""},
+        {"-", "\"-\""},
+        {".", "\".\""},
+        {"5.", "\"5.\""},
+        {".5", "\".5\""},
+        {"-05", "\"-05\""},
+        {"-.", "\"-.\""},
+        {"", "\"\""},
+        {"True", "true"},
+        {"FALSE", "false"},
+        {"a\"b\"", "\"a'b'\""},
+        {"a\\b", "\"a\\\\b\""},
+        {"a\nb", "\"a\\nb\""},
+        {"\x01", "\"\\u0001\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -110,4 +126,28 @@ TEST(PropertyListResult, NullValueIsIgnored)
     PropertyListResult list;
     list.insert("K", static_cast<ResultBase*>(nullptr));
     EXPECT_EQ(0, list.getCount());
+}
+
+// Firmware strings can carry padding bytes and stray non-UTF-8 bytes; the structured forms
+// must still parse, and valid UTF-8 passes unchanged.
+TEST(PropertyListResult, ControlAndNonUtf8BytesStayParseable)
+{
+    PropertyListResult list;
+    list.insert("Model", std::string("P1\0\0", 4));
+    list.insert("Serial", "S\x01\x1f-\xff\xc3");
+    list.insert("Unit", "Temp\xc3\xa9rature \xe2\x82\xac");
+    list.insert("Surrogate", "\xed\xa0\x80");
+    for (const OutputType type : {NvmXml, EsxXml}) {
+        list.setOutputType(type);
+        std::string why;
+        EXPECT_TRUE(vexra::test::isWellFormedXml(list.output(), &why)) << why << list.output();
+    }
+    std::string why;
+    EXPECT_TRUE(vexra::test::isValidJson(list.outputJson(), &why)) << why << list.outputJson();
+    EXPECT_EQ("<Root>\n\t<Model>P1\xEF\xBF\xBD\xEF\xBF\xBD</Model>\n"
+              "\t<Serial>S\xEF\xBF\xBD\xEF\xBF\xBD-\xEF\xBF\xBD\xEF\xBF\xBD</Serial>\n"
+              "\t<Unit>Temp\xc3\xa9rature \xe2\x82\xac</Unit>\n"
+              "\t<Surrogate>\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD</Surrogate>\n</Root>\n",
+              list.outputXml());
+    EXPECT_NE(std::string::npos, list.outputJson().find("\"Model\":\"P1\\u0000\\u0000\""));
 }
