@@ -121,6 +121,7 @@ TEST(HelpResult, NoCommands)
 
 TEST(HelpResult, SpecialCharactersStayWellFormed)
 {
+    Framework::getInstance()->setProgramName("/usr/bin/vexra");
     HelpResult result;
     result.push_back(awkwardCommand());
     result.push_back(showCommand());
