@@ -10,12 +10,11 @@
 namespace cli {
 namespace framework {
 
-// The tree-shaped data result: a named object with ordered properties (keys may repeat)
-// and ordered child objects, as a drive reply is shown. An object owns its children and
-// its property values and deletes them with itself, so everything inserted must be on
-// the heap and belong to no one else; nothing copies an object. A nested object inserted
-// under a key becomes a child, never a property value. Rendering shares the static
-// indent `tab` and is therefore not reentrant: main thread only.
+// The tree-shaped data result a drive reply becomes: a named object with ordered
+// properties and ordered child objects (an ObjectResult inserted under a key is always a
+// child, never a value). It owns and deletes its children and values, so everything
+// inserted must be on the heap and belong to no one else. Rendering shares the static
+// indent `tab`, so it is main-thread only.
 class ObjectResult : public ResultBase {
 public:
     typedef std::vector<ObjectResult*> ObjectList;
