@@ -28,6 +28,10 @@ using xml::XmlObject;
 using xml::XmlProperty;
 
 const char CONVERSION_FAILED[] = "Unable to convert the given xml string to an XmlElement";
+// Names of the three values of a status object.
+const char STATUS_CATEGORY[] = "Category";
+const char STATUS_CODE[] = "Code";
+const char STATUS_MESSAGE[] = "Message";
 
 bool isReaderWhitespace(char c)
 {
@@ -392,9 +396,9 @@ std::unique_ptr<XmlObject> XmlConverter::statusToXml(const Status& status)
 {
     std::unique_ptr<XmlObject> object(new XmlObject());
     object->attributes[xml::tags::Category] = xml::categories::Status;
-    object->properties.push_back(namedValue("Category", strings::int32ToString(status.getCategory())));
-    object->properties.push_back(namedValue("Code", strings::int32ToString(status.getCode())));
-    object->properties.push_back(namedValue("Message", status.getMessage()));
+    object->properties.push_back(namedValue(STATUS_CATEGORY, strings::int32ToString(status.getCategory())));
+    object->properties.push_back(namedValue(STATUS_CODE, strings::int32ToString(status.getCode())));
+    object->properties.push_back(namedValue(STATUS_MESSAGE, status.getMessage()));
     return object;
 }
 
