@@ -1,6 +1,7 @@
 #include "zol/interfaces/cli/cliframework/HelpFeature.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
 #include "zol/interfaces/cli/cliframework/Framework.h"
@@ -40,7 +41,7 @@ void HelpFeature::getPaths(std::vector<CommandSpec>& commands)
 ResultBase* HelpFeature::run(const int&, const ParsedCommand& parsedCommand)
 {
     FunctionTrace trace(__FILE__, "run", __LINE__);
-    HelpResult* result = new HelpResult();
+    std::unique_ptr<HelpResult> result(new HelpResult());
     if (parsedCommand.verb != VERB_HELP) {
         // Built for one command given with "-help": describe just that one.
         result->push_back(spec);
@@ -75,7 +76,7 @@ ResultBase* HelpFeature::run(const int&, const ParsedCommand& parsedCommand)
     if (result->getCount() == 1) {
         result->setShowFull(true);
     }
-    return result;
+    return result.release();
 }
 
 bool HelpFeature::matchCommandName(const std::string& filter, const std::string& commandName)
