@@ -1,6 +1,7 @@
 #include "frontend/VersionFeature.h"
 
 #include <cctype>
+#include <memory>
 
 #include "frontend/VersionLicense.h"
 #include "zol/interfaces/cli/cliframework/CliConstants.h"
@@ -79,7 +80,7 @@ cli::framework::ObjectListResult*
 VersionFeature::showVersion(const cli::framework::ParsedCommand& parsedCommand)
 {
     cli::framework::FunctionTrace trace(__FILE__, "showVersion", __LINE__);
-    cli::framework::ObjectListResult* result = new cli::framework::ObjectListResult();
+    std::unique_ptr<cli::framework::ObjectListResult> result(new cli::framework::ObjectListResult());
     const std::string license = licenseText();
 
     cli::framework::PropertyListResult properties;
@@ -97,7 +98,7 @@ VersionFeature::showVersion(const cli::framework::ParsedCommand& parsedCommand)
     }
 
     result->insert(VERSION_OBJECT_NAME, &properties);
-    return result;
+    return result.release();
 }
 
 } // namespace version
