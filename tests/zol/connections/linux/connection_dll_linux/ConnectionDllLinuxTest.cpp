@@ -1,6 +1,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +13,10 @@
 
 // Records every dlclose the connection makes, then passes it on, so the tests can tell whether
 // a close reached the loader (the library itself stays mapped, so its state cannot tell).
+// A test can also make the next close fail, as a loader that refuses would.
 namespace {
 std::vector<void*> closedHandles;
+bool refuseNextClose = false;
 }
 
 extern "C" int dlclose(void* handle)
@@ -20,7 +24,13 @@ extern "C" int dlclose(void* handle)
     closedHandles.push_back(handle);
     using Close = int (*)(void*);
     static const Close realClose = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "dlclose"));
-    return realClose(handle);
+    const int answer = realClose(handle);
+    if (refuseNextClose) {
+        refuseNextClose = false;
+        errno = EINVAL;
+        return -1;
+    }
+    return answer;
 }
 
 namespace {
@@ -106,6 +116,22 @@ TEST_F(ConnectionDllLinux, CloseTwiceSucceedsAndClosesOnce)
     EXPECT_EQ(second.getCode(), 0);
     EXPECT_EQ(second.getCategory(), 0);
     EXPECT_EQ(closedHandles, std::vector<void*>{handle});
+}
+
+TEST_F(ConnectionDllLinux, RefusedCloseIsASystemErrorAndStillCloses)
+{
+    Connection connection(libraryPath);
+    ASSERT_EQ(connection.open(), statusCompletedSuccessfully());
+    logging::clearStringLog();
+    refuseNextClose = true;
+    const zol::core::Status status = connection.close();
+    EXPECT_EQ(status.getCategory(), 1);
+    EXPECT_EQ(status.getCode(), EINVAL);
+    EXPECT_EQ(status.getMessage(), "System error.");
+    EXPECT_EQ(connection.getHandle(), nullptr);
+    EXPECT_EQ(logText(), "") << "close logs nothing";
+    EXPECT_EQ(connection.close(), statusCompletedSuccessfully());
+    EXPECT_EQ(closedHandles.size(), 1u);
 }
 
 TEST_F(ConnectionDllLinux, CloneIsClosedOnTheSamePath)
