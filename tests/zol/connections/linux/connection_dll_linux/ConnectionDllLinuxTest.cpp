@@ -17,7 +17,7 @@
 namespace {
 std::vector<void*> closedHandles;
 bool refuseNextClose = false;
-}
+} // namespace
 
 extern "C" int dlclose(void* handle)
 {
