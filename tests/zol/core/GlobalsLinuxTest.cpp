@@ -21,6 +21,15 @@ std::string ownFolder()
     return boost::filesystem::canonical(std::string(VEXRA_BINARY_DIR) + "/tests").string() + "/";
 }
 
+// What a child run printed after the marker, up to the line end.
+std::string reportedDirectory(const std::string& out)
+{
+    const size_t at = out.find(marker);
+    if (at == std::string::npos)
+        return "<no report in: " + out + ">";
+    return out.substr(at + marker.size(), out.find('\n', at) - at - marker.size());
+}
+
 } // namespace
 
 TEST(ExecutableDirectory, IsTheTestBinarysFolderAlsoThroughALink)
@@ -38,15 +47,27 @@ TEST(ExecutableDirectory, IsTheTestBinarysFolderAlsoThroughALink)
     const std::string link = (folder / "linked_tests").string();
     boost::filesystem::create_symlink(boost::filesystem::canonical("/proc/self/exe"), link);
     setenv(probeVariable, "1", 1);
-    const auto r = vexra::test::runProcess(link, {"--gtest_filter=ExecutableDirectory.*"});
+    const auto r = vexra::test::runProcess(
+        link, {"--gtest_filter=ExecutableDirectory.IsTheTestBinarysFolderAlsoThroughALink"});
     unsetenv(probeVariable);
     boost::filesystem::remove_all(folder);
 
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    const size_t at = r.out.find(marker);
-    ASSERT_NE(at, std::string::npos) << r.out;
-    const std::string answer = r.out.substr(at + marker.size(), r.out.find('\n', at) - at - marker.size());
-    EXPECT_EQ(answer, ownFolder());
+    EXPECT_EQ(reportedDirectory(r.out), ownFolder());
+}
+
+TEST(ExecutableDirectory, IsTheCurrentFolderWhenTheLookUpFails)
+{
+    // With the working folder removed the look-up cannot start; the answer is "./", not a throw.
+    const boost::filesystem::path before = boost::filesystem::current_path();
+    const boost::filesystem::path folder =
+        boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("vexra-exedir-%%%%%%%%");
+    boost::filesystem::create_directories(folder);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    boost::filesystem::remove(folder);
+    const std::string answer = zol::core::getExecutableDirectory();
+    ASSERT_EQ(chdir(before.c_str()), 0);
+    EXPECT_EQ(answer, "./");
 }
 
 TEST(RunCommand, JoinsLinesAndReportsTheExitStatus)
