@@ -9,6 +9,7 @@
 #include <boost/filesystem.hpp>
 
 #include "tests/support/Process.h"
+#include "zol/core/GlobalLogging.h"
 #include "zol/core/Globals.linux.h"
 
 namespace {
@@ -100,9 +101,19 @@ TEST(RunCommand, JoinsLinesAndReportsTheExitStatus)
 
 TEST(CallCommand, AppendsNonEmptyLinesAfterExistingEntries)
 {
+    namespace logging = zol::core::global_logging;
+    logging::initialize();
+    logging::enableLogging();
+    logging::enableStringLog();
+    logging::clearStringLog();
     std::vector<std::string> lines{"kept"};
     EXPECT_TRUE(zol::core::callCommand("printf 'one\\n\\ntwo'", lines));
     EXPECT_EQ(lines, (std::vector<std::string>{"kept", "one", "two"}));
+    const std::string log = logging::stringLog->str();
+    logging::disableStringLog();
+    logging::disableLogging();
+    EXPECT_NE(log.find("Globals.linux.cpp("), std::string::npos) << log;
+    EXPECT_NE(log.find(") callCommand: Making system call: printf 'one\\n\\ntwo'"), std::string::npos) << log;
 
     // A failing command still counts as started.
     std::vector<std::string> none;
