@@ -78,11 +78,24 @@ mode_t modeForReplacement(const std::string& path)
     return 0666 & ~mask;
 }
 
-// Writes the text to a temporary file beside `path` and renames it over `path`, so that an
-// invocation reading at the same moment sees the old or the new document, never a part of
-// one. On any failure the temporary file is removed and `path` stays as it was.
-bool replaceFileWhole(const std::string& path, const std::string& text)
+// A configuration file that is a symbolic link is rewritten where the link points, so the
+// administrator's link stays in place; a dangling link is replaced like a missing file.
+std::string replacementTarget(const std::string& path)
 {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        return path;
+    }
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : path;
+}
+
+// Writes the text to a temporary file beside the file and renames it over the file, so that
+// an invocation reading at the same moment sees the old or the new document, never a part
+// of one. On any failure the temporary file is removed and the file stays as it was.
+bool replaceFileWhole(const std::string& configPath, const std::string& text)
+{
+    const std::string path = replacementTarget(configPath);
     std::vector<char> temp(path.begin(), path.end());
     const std::string suffix = ".XXXXXX";
     temp.insert(temp.end(), suffix.begin(), suffix.end());

@@ -347,6 +347,85 @@ TEST_F(SystemE2E, ReadOnlyFolderGivesError5AndKeepsTheOldFile)
     EXPECT_EQ(readFile(configPath()), before);
 }
 
+// A missing install folder stops the temporary file itself, the road a read-only folder
+// takes too, and it can be shown as root.
+TEST_F(SystemE2E, MissingInstallFolderLoadsDefaultsSilentlyAndSetGivesError5)
+{
+    std::string folder = installDir();
+    folder.pop_back();
+    const std::string aside = folder + ".moved-by-system-test";
+    std::error_code ec;
+    fs::remove_all(aside, ec);
+    fs::rename(folder, aside, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    struct PutBack {
+        std::string from, to;
+        ~PutBack()
+        {
+            std::error_code ignored;
+            fs::remove_all(to, ignored);
+            fs::rename(from, to, ignored);
+        }
+    } putBack{aside, folder};
+
+    const ProcessResult shown = runVexra({"show", "-system"});
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_EQ(shown.err, "");
+    EXPECT_NE(shown.out.find("EnableLog: false\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("LogFile: /var/log/ZOLI.log\n"), std::string::npos) << shown.out;
+
+    for (const std::string& assignment : {std::string("EnableLog=true"), std::string("LogFile=/tmp/a.log")}) {
+        SCOPED_TRACE(assignment);
+        const ProcessResult r = runVexra({"set", "-system", assignment});
+        EXPECT_EQ(r.out, WRITE_FAILED + configPath() + "\n");
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.exitCode, 5);
+    }
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+// The temporary file starts private; the configuration must not stay that way, or users
+// other than its writer could no longer read it.
+TEST_F(SystemE2E, WrittenFileKeepsItsModeOrTakesTheUsualOne)
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    runVexra({"version"});
+    struct stat st {};
+    ASSERT_EQ(stat(configPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+
+    ASSERT_EQ(chmod(configPath().c_str(), 0640), 0);
+    ASSERT_EQ(runVexra({"set", "-system", "EnableLog=true"}).exitCode, 0);
+    ASSERT_EQ(stat(configPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A linked configuration is written where the link points, by the replacement of a broken
+// document at start-up and by a set command alike; the link itself stays.
+TEST_F(SystemE2E, SymbolicLinkToTheConfigurationStaysALink)
+{
+    const fs::path elsewhere = fs::temp_directory_path() / ("vexra-system-link-" + std::to_string(getpid()));
+    fs::create_directories(elsewhere);
+    const fs::path target = elsewhere / "config.xml";
+    ASSERT_TRUE(writeFile(target.string(), "not a configuration"));
+    fs::create_symlink(target, configPath());
+
+    runVexra({"version"});
+    EXPECT_TRUE(fs::is_symlink(configPath()));
+    expectDefaultDocument(readFile(target.string()));
+
+    const ProcessResult r = runVexra({"set", "-system", "LogFile=/tmp/linked.log"});
+    EXPECT_EQ(r.out, "Set LogFile successful.\n");
+    EXPECT_TRUE(fs::is_symlink(configPath()));
+    EXPECT_NE(readFile(target.string()).find("value=\"/tmp/linked.log\"/>"), std::string::npos);
+    for (const auto& entry : fs::directory_iterator(elsewhere)) {
+        EXPECT_EQ(entry.path().filename(), "config.xml") << "no temporary file may be left";
+    }
+    std::error_code ec;
+    fs::remove_all(elsewhere, ec);
+}
+
 TEST_F(SystemE2E, SystemTargetOnlyTakesTheTwoSettableProperties)
 {
     runVexra({"version"});

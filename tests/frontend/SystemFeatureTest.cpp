@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/log/core.hpp>
+
 #include "frontend/SystemFeature.h"
 #include "tests/support/Process.h"
 #include "zol/core/PropertyTypes.h"
@@ -280,6 +282,26 @@ TEST_F(SystemFeatureTest, FailedWriteAnswersError5AndLeavesNoTemporaryFile)
     for (const auto& entry : fs::directory_iterator(vexra::test::installDir())) {
         EXPECT_EQ(entry.path().filename().string().rfind("vexra_config.xml.", 0), std::string::npos)
             << entry.path();
+    }
+}
+
+// Loading mutes the toolkit log only while it parses; whatever state the log was in
+// before must hold afterwards, also when the document did not parse.
+TEST_F(SystemFeatureTest, LoadingLeavesTheToolkitLogStateAsItFoundIt)
+{
+    const auto core = boost::log::core::get();
+    const bool original = core->get_logging_enabled();
+    for (const std::string document : {"not xml <", "<Object name=\"VEXRA Config\"/>"}) {
+        for (const bool enabled : {true, false}) {
+            SCOPED_TRACE(document + (enabled ? " / enabled" : " / disabled"));
+            ASSERT_TRUE(vexra::test::writeFile(configPath(), document));
+            core->set_logging_enabled(enabled);
+            const SystemFeature feature;
+            const bool after = core->get_logging_enabled();
+            core->set_logging_enabled(original);
+            EXPECT_EQ(after, enabled);
+            EXPECT_EQ(vexra::test::readFile(configPath()).size(), 457u);
+        }
     }
 }
 
