@@ -118,6 +118,8 @@ TEST(SystemFeatureHelpers, StartUpConstants)
 {
     EXPECT_EQ(CONFIG_PROPERTY_NAMES, (std::vector<std::string>{"enableLog", "logFile"}));
     EXPECT_EQ(CONFIG_OBJECT_NAME, "VEXRA Config");
+    EXPECT_EQ(LOG_CONFIG_OBJECT_NAME, "Log Config");
+    EXPECT_EQ(DEFAULT_ENABLE_LOG, "false");
     EXPECT_EQ(DEFAULT_LOG_FILE, "/var/log/ZOLI.log");
     EXPECT_EQ(CONFIG_FILE_PATH, configPath());
     EXPECT_EQ(DEFAULT_CONFIG_FILE_PATH, configPath());
