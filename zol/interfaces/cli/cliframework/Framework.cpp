@@ -9,7 +9,6 @@
 #include "zol/interfaces/cli/cliframework/SyntaxErrorResult.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 namespace cli {
@@ -34,6 +33,13 @@ void logLine(const std::string& text)
     logger.flush();
 }
 
+// Only A to Z fold, whatever the process locale says about other bytes.
+unsigned char asciiLower(char c)
+{
+    const unsigned char byte = static_cast<unsigned char>(c);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+}
+
 } // namespace
 
 bool Framework::instanceFlag = false;
@@ -48,8 +54,8 @@ bool SortOption(CommandRef a, CommandRef b)
     }
     const size_t common = std::min(ka.size(), kb.size());
     for (size_t i = 0; i < common; ++i) {
-        const unsigned char ca = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(ka[i])));
-        const unsigned char cb = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(kb[i])));
+        const unsigned char ca = asciiLower(ka[i]);
+        const unsigned char cb = asciiLower(kb[i]);
         if (ca > cb) {
             return true;
         }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -354,6 +355,12 @@ TEST(SortOptionTest, OrdersBySecondOptionReversedAndPrefixFirst)
     EXPECT_FALSE(SortOption(command("-display"), command("-d")));
     EXPECT_FALSE(SortOption(command("-Help"), command("-help")));
     EXPECT_FALSE(SortOption(command("-help"), command("-HELP")));
+    // Capitals compare as small letters, so "A" stands after "_" in the reversed order;
+    // bytes outside A to Z compare as they are.
+    EXPECT_TRUE(SortOption(command("-A"), command("-_")));
+    EXPECT_FALSE(SortOption(command("-_"), command("-a")));
+    EXPECT_TRUE(SortOption(command("-\xE4"), command("-\xC4")));
+    EXPECT_TRUE(SortOption(command("-\xC4"), command("-z")));
     // No second option reads as an empty key, before every other key.
     EXPECT_TRUE(SortOption(command(""), command("-all")));
     EXPECT_FALSE(SortOption(command("-all"), command("")));
@@ -388,4 +395,104 @@ TEST_F(FrameworkTest, CommandLineOf200000TokensEndsInItsSyntaxError)
     ASSERT_TRUE(result);
     EXPECT_EQ(result->getErrorCode(), 0);
     EXPECT_EQ(result->output().compare(0, 30, "ran 1: show o{-display=Mode,Mo"), 0);
+}
+
+TEST_F(FrameworkTest, ShortOptionAliasTable)
+{
+    std::map<std::string, std::string> aliases;
+    framework->buildShortOptionMap(aliases);
+    const std::map<std::string, std::string> expected = {
+        {"-a", "-all"},  {"-d", "-display"},     {"-w", "-wait"},   {"-f", "-force"},  {"-help", "-help"},
+        {"-h", "-help"}, {"-output", "-output"}, {"-o", "-output"}, {"-x", "-examine"}};
+    EXPECT_EQ(aliases, expected);
+
+    CommandSpec spec(1, "Start", "start", "");
+    for (const CommandSpecPart& option : {OPTION_ALL, OPTION_DISPLAY, OPTION_WAIT, OPTION_FORCE,
+                                          OPTION_EXAMINE, OPTION_SILENT, OPTION_HELP, OPTION_OUTPUT}) {
+        spec.addOption(option);
+    }
+    std::vector<CommandRef> commands = {CommandRef(spec, nullptr)};
+    const char* words[] = {"start", "-A", "-d", "-W", "-f", "-H", "-HELP", "-o", "-Output", "-x", "-s", "-e"};
+    EXPECT_EQ(framework->tokenArrayToString(framework->tokenize(12, words, commands)),
+              "start[Verb] -all[Option] -display[Option] -wait[Option] -force[Option] -help[Option] "
+              "-help[Option] -output[Option] -output[Option] -examine[Option] -s[Option] -e[UNKNOWN] ");
+
+    // Only option tokens are rewritten: a target "-x" is found first and keeps its name,
+    // and "-a" is no option of this command, so it stays an unknown word.
+    CommandSpec withTarget(2, "Check", "check", "");
+    withTarget.addTarget("-x", false, "", false, "");
+    withTarget.addOption(OPTION_EXAMINE);
+    commands = {CommandRef(withTarget, nullptr)};
+    const char* targetWords[] = {"check", "-x", "-a"};
+    EXPECT_EQ(framework->tokenArrayToString(framework->tokenize(3, targetWords, commands)),
+              "check[Verb] -x[Target] -a[UNKNOWN] ");
+}
+
+// The engine's trace of one run, line by line, with the levels the tool leaves set.
+TEST(FrameworkLogTest, ExecuteLogsItsStepsInOrder)
+{
+    delete Framework::getInstance();
+    Framework* framework = Framework::getInstance();
+    CommandSpec drive(1, "Show Drive", VERB_SHOW, "");
+    drive.addOption(OPTION_ALL);
+    drive.addTarget(TARGET_MORVASSD_REQUIRED);
+    CommandSpec system(2, "Show System", VERB_SHOW, "");
+    system.addTarget(TARGET_SYSTEM);
+    framework->addFeature("Fixture", new FixtureFeature({drive, system}));
+
+    std::ostringstream out;
+    StreamChannel channel(out);
+    logger.setChannel(&channel);
+    logger.messageLevel = 2;
+    std::unique_ptr<ResultBase> ran(framework->execute({"show", "-a", "-morvassd", "1"}));
+    std::unique_ptr<ResultBase> help(framework->execute({"show", "-h", "-system"}));
+    logger.setChannel(nullptr);
+    delete framework;
+
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(ran->output(), "ran 1: show o{-all=;} t{-morvassd=1;} p{}");
+    const std::string helpSyntax =
+        "help [-help|-h] [-output|-o (text|nvmxml|json)] [Name = (name)] [verb = (verb)]";
+    const std::string driveSyntax = "show [-all|-a] [-help|-h] [-output|-o (text|nvmxml|json)] -morvassd "
+                                    "[(Index|SerialNumber|PhysicalPath)]";
+    const std::string systemSyntax = "show [-help|-h] [-output|-o (text|nvmxml|json)] -system";
+    const std::vector<std::string> lines = {
+        "Executing: show -a -morvassd 1 ",
+        "Commands to consider: 3",
+        "Found verb: show",
+        "Found option: -a",
+        "Found target: -morvassd",
+        "Tokenized input is: show[Verb] -all[Option] -morvassd[Target] 1[Value] ",
+        "Filtering on verb: show",
+        "Removing: " + helpSyntax,
+        "Filtering on Target: -morvassd",
+        "Removing: " + systemSyntax,
+        "Filtering on Option: -all",
+        "Commands left after Parser filtered: 1",
+        "Commands left after checking required targets: 1",
+        "Commands left after checking required properties: 1",
+        "Commands left after checking required options: 1",
+        "Executing: " + driveSyntax,
+        // With "-help" only the skip line stands between the parse and the run.
+        "Executing: show -h -system ",
+        "Commands to consider: 3",
+        "Found verb: show",
+        "Found option: -h",
+        "Found target: -system",
+        "Tokenized input is: show[Verb] -help[Option] -system[Target] ",
+        "Filtering on verb: show",
+        "Removing: " + helpSyntax,
+        "Filtering on Target: -system",
+        "Removing: " + driveSyntax,
+        "Commands left after Parser filtered: 1",
+        "Command filtering check skipped due to help option: ",
+        "Executing: " + systemSyntax,
+    };
+    std::string expected;
+    for (const std::string& line : lines) {
+        expected += "2: " + line + "\n\n";
+    }
+    EXPECT_EQ(out.str(), expected);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->getErrorCode(), 0);
 }

@@ -85,6 +85,14 @@ TEST(LexerTest, FirstListThatHoldsTheWordDecides)
     EXPECT_EQ(render(lexer.tokenize({"show", "-X"})), "show[Verb] -x[Target] ");
 }
 
+TEST(LexerTest, TargetAndOptionNamesGetTheirDash)
+{
+    // An empty name becomes "-"; verbs and properties keep their spelling.
+    Lexer lexer({"-go"}, {""}, {"all", "-d"}, {"-p"});
+    EXPECT_EQ(render(lexer.tokenize({"-", "all", "-ALL", "-D", "-go", "go", "-P"})),
+              "-[Target] all[Value] -all[Option] -d[Option] -go[Verb] go[Value] -p[Property] ");
+}
+
 TEST(LexerTest, TokenTypeNames)
 {
     EXPECT_EQ(tokenTypeToString(UNKNOWN), "UNKNOWN");
