@@ -25,8 +25,9 @@ std::string jsonString(const std::string& text);
 std::string xmlText(const std::string& text, bool attribute = false);
 
 // An XML element name built from a key or a name: blanks become "_" and so does every
-// other character an XML name cannot hold; a name that cannot start as it is (a digit,
-// "-" or ".") gets a leading "_"; an empty text gives "_".
+// other character an XML name cannot hold (the colon and bytes that are not UTF-8
+// included; letters beyond ASCII stay); a name that cannot start as it is (a digit, "-"
+// or ".") gets a leading "_"; an empty text gives "_".
 std::string xmlTagName(const std::string& text);
 
 } // namespace framework

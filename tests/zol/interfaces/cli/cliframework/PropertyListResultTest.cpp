@@ -4,6 +4,7 @@
 
 #include "tests/zol/interfaces/cli/cliframework/DataResultRendering.h"
 #include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/DataResultFormat.h"
 #include "zol/interfaces/cli/cliframework/PropertyListResult.h"
 #include "zol/interfaces/cli/cliframework/SimpleResult.h"
 
@@ -150,4 +151,41 @@ TEST(PropertyListResult, ControlAndNonUtf8BytesStayParseable)
               "\t<Surrogate>\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD</Surrogate>\n</Root>\n",
               list.outputXml());
     EXPECT_NE(std::string::npos, list.outputJson().find("\"Model\":\"P1\\u0000\\u0000\""));
+}
+
+// Element names made from keys and names: only what an XML name cannot hold is replaced,
+// so letters beyond ASCII stay as the drive reported them.
+TEST(PropertyListResult, TagNamesKeepEveryXmlNameCharacter)
+{
+    const struct {
+        const char* text;
+        const char* tag;
+    } cases[] = {
+        {"Temperature (C)", "Temperature__C_"},
+        {"Temp\xc3\xa9rature", "Temp\xc3\xa9rature"},
+        {"\xe6\x97\xa5\xe6\x9c\xac", "\xe6\x97\xa5\xe6\x9c\xac"},
+        {"x\xc2\xb7y", "x\xc2\xb7y"},
+        {"\xcc\x80x", "_\xcc\x80x"},
+        {"a\xc3\x97"
+         "b",
+         "a_b"},
+        {"a\xe2\x80\x8b"
+         "b",
+         "a_b"},
+        {"a:b", "a_b"},
+        {"1st", "_1st"},
+        {"-x", "_-x"},
+        {".x", "_.x"},
+        {"\xff", "_"},
+        {"", "_"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.tag, xmlTagName(c.text));
+        PropertyListResult list;
+        list.setName(c.text);
+        list.insert(c.text, "v");
+        std::string why;
+        EXPECT_TRUE(vexra::test::isWellFormedXml(list.outputXml(), &why)) << why << list.outputXml();
+    }
 }
