@@ -176,6 +176,35 @@ TEST_F(FrameworkTest, SuggestionsComeByKindOfMissingPartThenReverseSortedOrder)
     EXPECT_EQ(names(error->getPotentialCommands()), "Show Drive;");
 }
 
+TEST_F(FrameworkTest, RequiredPartChecksRunOnTheSortedList)
+{
+    // Published out of sorted order; the keys (second options) are "-help", "-output",
+    // "-display", "-wait" and "-force", which sort "-wait", "-output", "-help", "-force",
+    // "-display". Each group of removed commands comes in the reverse of that order.
+    auto spec = [](const std::string& name, const std::vector<CommandSpecPart>& options) {
+        CommandSpec command(20, name, VERB_DELETE, "");
+        for (const CommandSpecPart& option : options) {
+            command.addOption(option);
+        }
+        return command;
+    };
+    std::vector<CommandSpec> specs = {spec("Target Help", {OPTION_ALL}), spec("Target Output", {}),
+                                      spec("Property Display", {OPTION_ALL, OPTION_DISPLAY}),
+                                      spec("Property Wait", {OPTION_FORCE, OPTION_WAIT}),
+                                      spec("Option Force", {OPTION_SOURCE_REQUIRED, OPTION_FORCE})};
+    specs[0].addTarget(TARGET_SYSTEM);
+    specs[1].addTarget(TARGET_SYSTEM);
+    specs[2].addProperty("Key", true, "key", true, "");
+    specs[3].addProperty("Key", true, "key", true, "");
+    framework->addFeature("Sorted", new FixtureFeature(specs));
+
+    std::unique_ptr<ResultBase> result = execute({"delete"});
+    SyntaxErrorResult* error = dynamic_cast<SyntaxErrorResult*>(result.get());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(names(error->getPotentialCommands()),
+              "Target Help;Target Output;Property Display;Property Wait;Option Force;");
+}
+
 TEST_F(FrameworkTest, HelpOptionSkipsAllButTheTargetCheck)
 {
     // One candidate: its required property does not matter, the temporary help runs.
