@@ -100,7 +100,12 @@ ProcessResult runOnPty(const std::string& program, const std::vector<std::string
 
     int status = 0;
     waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+        result.exitCode = 128 + result.signal;
+    } else {
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     return result;
 }
 

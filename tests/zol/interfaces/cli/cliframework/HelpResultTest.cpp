@@ -103,6 +103,9 @@ TEST(HelpResult, CommandList)
     {
         ScopedStdinTerminal terminal(40);
         expectGolden("help/command_list.40.txt", result.outputText());
+        // The layout follows the number of commands, not the flag.
+        result.setShowFull(true);
+        expectGolden("help/command_list.40.txt", result.outputText());
     }
     expectStructuredRenderings(result, "help/command_list");
 }

@@ -111,3 +111,17 @@ TEST(ObjectListResult, SpecialCharactersStayWellFormed)
     objects.insert("Obj & B", &b);
     expectAllRenderings(objects, "results/object_list_special");
 }
+
+// The text form shows each list by the list's own output type; the structured forms
+// always use their own rendering of the list.
+TEST(ObjectListResult, TextRendersEachListByItsOwnType)
+{
+    ObjectListResult objects;
+    PropertyListResult a;
+    a.insert("K", "v");
+    a.setOutputType(Csv);
+    objects.insert("A", &a);
+    EXPECT_EQ("- A -\nK,v,\n", objects.outputText());
+    EXPECT_EQ("<RootList>\n<A>\n\t<K>v</K>\n</A>\n</RootList>\n", objects.outputXml());
+    EXPECT_EQ("K \nv \n", objects.outputTextTable());
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "tests/zol/interfaces/cli/cliframework/DataResultRendering.h"
 #include "zol/interfaces/cli/cliframework/ObjectResult.h"
 #include "zol/interfaces/cli/cliframework/SimpleResult.h"
@@ -148,4 +150,29 @@ TEST(ObjectResult, ControlAndNonUtf8BytesStayParseable)
     EXPECT_TRUE(vexra::test::isWellFormedXml(root.outputXml(), &why)) << why << root.outputXml();
     EXPECT_TRUE(vexra::test::isWellFormedXml(root.outputEsxXml(), &why)) << why << root.outputEsxXml();
     EXPECT_TRUE(vexra::test::isValidJson(root.outputJson(), &why)) << why << root.outputJson();
+}
+
+namespace {
+
+// A value whose rendering fails, as an allocation failure deep in a tree would.
+class ThrowingResult : public SimpleResult {
+public:
+    ThrowingResult() : SimpleResult("") {}
+    std::string outputText() override { throw std::runtime_error("render"); }
+};
+
+} // namespace
+
+TEST(ObjectResult, SharedTabRestoredWhenAChildRenderingThrows)
+{
+    ObjectResult root("R");
+    ObjectResult* middle = new ObjectResult();
+    ObjectResult* leaf = new ObjectResult();
+    leaf->insert("Bad", new ThrowingResult());
+    middle->insert("Leaf", leaf);
+    root.insert("Middle", middle);
+    EXPECT_THROW(root.outputXml(), std::runtime_error);
+    EXPECT_TRUE(ObjectResult::tab.empty());
+    EXPECT_THROW(root.outputJson(), std::runtime_error);
+    EXPECT_TRUE(ObjectResult::tab.empty());
 }
