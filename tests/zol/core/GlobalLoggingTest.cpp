@@ -96,6 +96,45 @@ TEST(GlobalLogging, RecordsBeforeSetUpGoToStandardError)
               err);
 }
 
+// Users of the toolkit read and set the exported switches directly, so their starting values
+// are part of the interface. Checked in a fresh process, since other tests change them.
+TEST(GlobalLogging, SwitchesStartAsDeclaredAndSetUpKeepsThem)
+{
+    if (std::getenv(freshChildVariable) != nullptr) {
+        EXPECT_FALSE(logging::fileEnabled);
+        EXPECT_FALSE(logging::stringEnabled);
+        EXPECT_FALSE(logging::consoleEnabled);
+        EXPECT_FALSE(logging::fileLog);
+        EXPECT_EQ("zol.log", logging::fileLogName);
+        EXPECT_FALSE(logging::stringLog);
+        EXPECT_FALSE(logging::consoleLog);
+        EXPECT_FALSE(logging::backend);
+        EXPECT_EQ(logging::Severity::trace, logging::severityLevel);
+        EXPECT_EQ(logging::Severity::trace, logging::getSeverityLevel());
+        EXPECT_TRUE(logging::fileLogAppend);
+
+        // Before the set-up there is no backend to attach to; only the flags change.
+        logging::enableConsoleLog();
+        logging::enableStringLog();
+        logging::setSeverityLevel(logging::Severity::error);
+        logging::initialize();
+        EXPECT_TRUE(logging::isConsoleEnabled());
+        EXPECT_TRUE(logging::isStringEnabled());
+        EXPECT_FALSE(logging::isFileEnabled());
+        EXPECT_EQ(logging::Severity::error, logging::getSeverityLevel());
+        EXPECT_TRUE(logging::backend);
+        EXPECT_EQ(&std::clog, logging::consoleLog.get());
+        ASSERT_TRUE(logging::stringLog);
+        EXPECT_EQ(logging::stringLog.get(), logging::getStringLog().get());
+        return;
+    }
+    setenv(freshChildVariable, "1", 1);
+    const auto child = vexra::test::runProcess(
+        "/proc/self/exe", {"--gtest_filter=GlobalLogging.SwitchesStartAsDeclaredAndSetUpKeepsThem"});
+    unsetenv(freshChildVariable);
+    EXPECT_EQ(0, child.exitCode) << child.out << child.err;
+}
+
 TEST(GlobalLogging, AfterSetUpOnlyFatalTextIsWritten)
 {
     const auto child = runInChild([] {
@@ -123,10 +162,16 @@ TEST(GlobalLogging, FatalWithCoreOnReachesConsoleAndStandardError)
         logging::enableLogging();
         logging::enableConsoleLog();
         logFatalBoom();
-        return logging::isConsoleEnabled() ? 0 : 1;
+        if (!logging::isConsoleEnabled()) {
+            return 1;
+        }
+        logging::disableConsoleLog();
+        logFatalBoom();
+        return logging::isConsoleEnabled() ? 2 : 0;
     });
     EXPECT_EQ(0, child.exitCode);
     EXPECT_EQ("T [fatal] GlobalLoggingTest.cpp(N) logFatalBoom: boom 7\n"
+              "[fatal] GlobalLoggingTest.cpp(N) logFatalBoom: boom 7"
               "[fatal] GlobalLoggingTest.cpp(N) logFatalBoom: boom 7",
               masked(child.err));
 }
