@@ -257,6 +257,8 @@ TEST_F(FrameworkTest, OutputChoiceAppliesToEveryResult)
         {{"show", "-bogus", "-o", "nvmxml"}, NvmXml},
         {{"foo", "-o", "NvmXml"}, NvmXml},
         {{"show", "-o", "esx"}, EsxXml},
+        {{"start", "-o", "json", "-system"}, Json},
+        {{"create", "-silent", "-o", "nvmxml"}, NvmXml},
     };
     for (const OutputCase& c : cases) {
         std::unique_ptr<ResultBase> result = execute(c.words);
@@ -265,6 +267,21 @@ TEST_F(FrameworkTest, OutputChoiceAppliesToEveryResult)
     }
     std::unique_ptr<ResultBase> refused = execute({"show", "-all", "-o", "csv", "-morvassd", "1"});
     EXPECT_EQ(refused->getErrorCode(), 201);
+}
+
+TEST_F(FrameworkTest, OneEmptyWordIsNoInputSuggestingEveryCommand)
+{
+    std::unique_ptr<ResultBase> result = execute({""});
+    SyntaxErrorResult* error = dynamic_cast<SyntaxErrorResult*>(result.get());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->getErrorCode(), 201);
+    const std::string text = error->outputText();
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Syntax Error: No Input.");
+    std::vector<CommandSpec> all;
+    for (const CommandRef& ref : framework->buildCommands()) {
+        all.push_back(ref.first);
+    }
+    EXPECT_EQ(names(error->getPotentialCommands()), names(all));
 }
 
 TEST_F(FrameworkTest, NoWordsGiveTheGeneralHelpUntouchedByOutput)
