@@ -38,18 +38,110 @@ bool isReaderWhitespace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Moves p past the first occurrence of end, or to the terminating zero.
-void skipPast(const char*& p, const char* end)
+// The reader takes anything but blanks, '/', '>', '?' and the zero byte as part of an
+// element name (quotes and '<' included), and further refuses '<', '=' and '!' in an
+// attribute name.
+bool isReaderNameChar(char c)
+{
+    return c != '\0' && !isReaderWhitespace(c) && c != '/' && c != '>' && c != '?';
+}
+
+bool isReaderAttributeNameChar(char c)
+{
+    return isReaderNameChar(c) && c != '<' && c != '=' && c != '!';
+}
+
+void skipWhile(const char*& p, bool (*accepts)(char))
+{
+    while (accepts(*p)) {
+        ++p;
+    }
+}
+
+// Moves p past the first occurrence of end; false when the text ends first.
+bool skipPast(const char*& p, const char* end)
 {
     const char* found = std::strstr(p, end);
-    p = found == nullptr ? p + std::strlen(p) : found + std::strlen(end);
+    if (found == nullptr) {
+        return false;
+    }
+    p = found + std::strlen(end);
+    return true;
+}
+
+// Moves p past a start tag's attributes and its closing "/>" or ">"; p starts after the
+// name. Answers false where the reader gives up on the tag.
+bool skipStartTagRest(const char*& p, bool& isEmptyElement)
+{
+    skipWhile(p, isReaderWhitespace);
+    while (isReaderAttributeNameChar(*p)) {
+        skipWhile(p, isReaderAttributeNameChar);
+        skipWhile(p, isReaderWhitespace);
+        if (*p != '=') {
+            return false;
+        }
+        ++p;
+        skipWhile(p, isReaderWhitespace);
+        const char quote = *p;
+        if (quote != '"' && quote != '\'') {
+            return false;
+        }
+        ++p;
+        while (*p != '\0' && *p != quote) {
+            ++p;
+        }
+        if (*p == '\0') {
+            return false;
+        }
+        ++p;
+        skipWhile(p, isReaderWhitespace);
+    }
+    isEmptyElement = *p == '/';
+    if (isEmptyElement) {
+        ++p;
+    }
+    if (*p != '>') {
+        return false;
+    }
+    ++p;
+    return true;
+}
+
+// Moves p past a document type declaration with its bracketed subset; p starts after
+// "<!DOCTYPE ". False when the text ends first.
+bool skipDoctype(const char*& p)
+{
+    while (*p != '>') {
+        if (*p == '\0') {
+            return false;
+        }
+        if (*p == '[') {
+            ++p;
+            int brackets = 1;
+            while (brackets > 0) {
+                if (*p == '\0') {
+                    return false;
+                }
+                if (*p == '[') {
+                    ++brackets;
+                } else if (*p == ']') {
+                    --brackets;
+                }
+                ++p;
+            }
+        } else {
+            ++p;
+        }
+    }
+    ++p;
+    return true;
 }
 
 // True when the document nests elements deeper than limit. The scan follows the XML
-// reader's own rules for what starts and ends an element (comments, CDATA, processing
-// instructions, the document type with its bracketed subset, quoted attribute values,
-// the reader stopping at a zero byte), so up to the point where the reader would give
-// up, it sees the same nesting the reader's recursion would.
+// reader's own grammar step by step (element and attribute names, quoted values,
+// comments, CDATA, processing instructions, the document type with its subset, the zero
+// byte that ends the text) and stops where the reader would give up, so it sees exactly
+// the nesting that the reader's recursion would reach.
 bool nestsDeeperThan(const std::string& text, uint32_t limit)
 {
     const char* p = text.c_str();
@@ -59,67 +151,49 @@ bool nestsDeeperThan(const std::string& text, uint32_t limit)
             ++p;
             continue;
         }
-        ++p;
-        if (*p == '/') {
-            if (depth > 0) {
+        const char next = p[1];
+        bool readable = true;
+        if (next == '/') {
+            // A closing tag: a name, blanks, ">". At the top level the reader refuses it.
+            p += 2;
+            skipWhile(p, isReaderNameChar);
+            skipWhile(p, isReaderWhitespace);
+            readable = depth > 0 && *p == '>';
+            if (readable) {
+                ++p;
                 --depth;
             }
-            skipPast(p, ">");
-        } else if (*p == '?') {
-            skipPast(p, "?>");
-        } else if (*p == '!') {
-            if (std::strncmp(p, "!--", 3) == 0) {
-                p += 3;
-                skipPast(p, "-->");
-            } else if (std::strncmp(p, "![CDATA[", 8) == 0) {
-                p += 8;
-                skipPast(p, "]]>");
-            } else if (std::strncmp(p, "!DOCTYPE", 8) == 0 && isReaderWhitespace(p[8])) {
+        } else if (next == '?') {
+            // Declaration or processing instruction; the "?>" that ends it lies after "<?".
+            p += 2;
+            readable = skipPast(p, "?>");
+        } else if (next == '!') {
+            if (std::strncmp(p, "<!--", 4) == 0) {
+                p += 4;
+                readable = skipPast(p, "-->");
+            } else if (std::strncmp(p, "<![CDATA[", 9) == 0) {
                 p += 9;
-                while (*p != '\0' && *p != '>') {
-                    if (*p == '[') {
-                        ++p;
-                        int brackets = 1;
-                        while (*p != '\0' && brackets > 0) {
-                            if (*p == '[') {
-                                ++brackets;
-                            } else if (*p == ']') {
-                                --brackets;
-                            }
-                            ++p;
-                        }
-                    } else {
-                        ++p;
-                    }
-                }
-                if (*p == '>') {
-                    ++p;
-                }
+                readable = skipPast(p, "]]>");
+            } else if (std::strncmp(p, "<!DOCTYPE", 9) == 0 && isReaderWhitespace(p[9])) {
+                p += 10;
+                readable = skipDoctype(p);
             } else {
-                skipPast(p, ">");
+                p += 2;
+                readable = skipPast(p, ">");
             }
         } else {
-            if (++depth > limit) {
+            ++p;
+            const char* name = p;
+            skipWhile(p, isReaderNameChar);
+            bool isEmptyElement = false;
+            readable = p != name && skipStartTagRest(p, isEmptyElement);
+            if (readable && !isEmptyElement && ++depth > limit) {
                 return true;
             }
-            char quote = '\0';
-            char previous = '\0';
-            while (*p != '\0') {
-                const char c = *p++;
-                if (quote != '\0') {
-                    if (c == quote) {
-                        quote = '\0';
-                    }
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '>') {
-                    if (previous == '/') {
-                        --depth;
-                    }
-                    break;
-                }
-                previous = c;
-            }
+        }
+        if (!readable) {
+            // The reader stops with an error here, before it nests any further.
+            return false;
         }
     }
     return false;

@@ -157,6 +157,13 @@ TEST(XmlRead, NestingBound)
     }
     flat += "</Object>";
     EXPECT_NE(nullptr, XmlConverter::toXml(flat));
+    // Names holding quotes and a processing instruction that ends later still count each
+    // level the reader nests.
+    const std::string levels[] = {"<Object><a\">", "<Object><a b\"c='1'>", "<Object><?></Object>?><a>"};
+    for (const std::string& level : levels) {
+        EXPECT_NE(nullptr, XmlConverter::toXml(level + nested(bound - 2) + "</a></Object>")) << level;
+        EXPECT_EQ(nullptr, XmlConverter::toXml(level + nested(bound - 1) + "</a></Object>")) << level;
+    }
 }
 
 // The reader's recursion would overflow the stack long before this depth.
@@ -174,6 +181,21 @@ TEST(XmlRead, HostileDepthAnswersNone)
         return allNone ? 0 : 1;
     });
     EXPECT_EQ(0, child.exitCode);
+
+    // The reader takes quotes as part of element and attribute names, and ends "<?>" only at
+    // a later "?>"; none of these may hide levels from the bound.
+    std::string hiddenClosers;
+    for (int round = 0; round < 1000; ++round) {
+        hiddenClosers += nested(200).substr(0, 200 * 8) + "<?>" + nested(200).substr(200 * 8) + "?>";
+    }
+    const std::string tricks[] = {"<a\">" + nested(100000), "<a'>" + nested(100000),
+                                  "<Object b\"c='1'>" + nested(100000), "<Object a=\"1\"\">" + nested(100000),
+                                  hiddenClosers};
+    for (const std::string& trick : tricks) {
+        const vexra::test::ChildOutput tricked =
+            vexra::test::runInChild([&trick] { return XmlConverter::toXml(trick) == nullptr ? 0 : 1; });
+        EXPECT_EQ(0, tricked.exitCode) << trick.substr(0, 40);
+    }
     const std::string log = withoutTimeAndLine(logOf(nested(100000)));
     EXPECT_EQ(0u, log.find("[error] XmlConverter.cpp(N) toXml: Unable to convert the given xml string"));
 }
