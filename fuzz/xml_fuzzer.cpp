@@ -1,6 +1,8 @@
 // Feeds arbitrary text to the XML reader, as a reply or a configuration file would arrive,
 // and exercises everything the tool then does with the tree.
 
+#include <pthread.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,19 +11,17 @@
 #include "zol/core/GlobalLogging.h"
 #include "zol/core/XmlConverter.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    // The set-up switches the log off, so failed parses do not flood the output.
-    static const bool logReady = [] {
-        zol::core::global_logging::initialize();
-        return true;
-    }();
-    (void)logReady;
+namespace {
 
-    const std::string text(reinterpret_cast<const char*>(data), size);
+// A small stack, so that a document whose nesting slips past the reader's depth bound
+// overflows it well within the fuzzer's input size limit instead of going unnoticed.
+const size_t STACK_BYTES = 2 * 1024 * 1024;
+
+void exercise(const std::string& text)
+{
     const std::unique_ptr<zol::core::xml::XmlElement> element = zol::core::XmlConverter::toXml(text);
     if (!element) {
-        return 0;
+        return;
     }
     const std::string written = element->toString();
     const std::unique_ptr<zol::core::xml::XmlElement> copy = element->clone();
@@ -37,5 +37,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     (void)zol::core::XmlConverter::propertyMapToXml(*map)->toString();
     (void)zol::core::XmlConverter::toXml(written);
+}
+
+void* run(void* argument)
+{
+    exercise(*static_cast<const std::string*>(argument));
+    return nullptr;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // The set-up switches the log off, so failed parses do not flood the output.
+    static const bool logReady = [] {
+        zol::core::global_logging::initialize();
+        return true;
+    }();
+    (void)logReady;
+
+    std::string text(reinterpret_cast<const char*>(data), size);
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, STACK_BYTES);
+    pthread_t thread;
+    if (pthread_create(&thread, &attributes, run, &text) != 0) {
+        __builtin_trap();
+    }
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
     return 0;
 }
