@@ -38,7 +38,7 @@ public:
     ResultBase* execute(const std::vector<std::string>& words);
     ResultBase* execute(int argc, const char* const* argv);
 
-    // One entry per specification of every feature, "-help" and "-output" appended to each.
+    // One entry per command of every feature, "-help" and "-output" appended to each.
     std::vector<CommandRef> buildCommands();
     void buildShortOptionMap(std::map<std::string, std::string>& map);
     std::vector<Token> tokenize(int argc, const char* const* argv, std::vector<CommandRef> commands);

@@ -11,7 +11,7 @@ namespace framework {
 
 // The built-in help: publishes the "help" command (optional properties Name and verb)
 // and answers it with the matching commands of every registered feature, in the
-// framework's sort order. Built from one specification it is the temporary help of a
+// framework's sort order. Built from one command it is the temporary help of a
 // command given with "-help" and describes only that command. Results belong to the caller.
 class HelpFeature : public FeatureBase {
 public:

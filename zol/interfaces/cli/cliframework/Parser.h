@@ -31,7 +31,7 @@ public:
     ParsedCommand getParsedCommand();
 
     // Value checks of the chosen command: options, then targets, then properties, each in
-    // the specification's order; the first failure wins. Null when every value fits.
+    // the command's own order; the first failure wins. Null when every value fits.
     ResultBase* checkValues(const CommandSpec& spec);
     ResultBase* checkPartValues(const std::vector<CommandSpecPart>& parts,
                                 const std::map<std::string, std::string>& given, TokenType kind);

@@ -128,9 +128,9 @@ TEST(HelpResult, SpecialCharactersStayWellFormed)
     HelpResult result;
     result.push_back(awkwardCommand());
     result.push_back(showCommand());
-    expectStructuredRenderings(result, "help/special");
+    expectStructuredRenderings(result, "help/markup");
     ScopedStdinTerminal terminal(0);
-    expectGolden("help/special.txt", result.outputText());
+    expectGolden("help/markup.txt", result.outputText());
 }
 
 TEST(HelpResult, CutLineAndWrapText)

@@ -109,7 +109,7 @@ TEST(ObjectListResult, SpecialCharactersStayWellFormed)
     PropertyListResult b;
     b.insert("Key <1>", "<b>");
     objects.insert("Obj & B", &b);
-    expectAllRenderings(objects, "results/object_list_special");
+    expectAllRenderings(objects, "results/object_list_markup");
 }
 
 // The text form shows each list by the list's own output type; the structured forms

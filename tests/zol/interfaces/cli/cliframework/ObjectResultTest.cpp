@@ -111,7 +111,7 @@ TEST(ObjectResult, UnnamedReplyWithSpecialCharacters)
     log->insert("Entry 1", "line one\nline two");
     log->insert("Note", "5 > 3 & 2 < 4");
     root.insert("Log \"A\" & <B>", log);
-    expectAllRenderings(root, "results/object_special");
+    expectAllRenderings(root, "results/object_markup");
 }
 
 TEST(ObjectResult, NestedObjectInsertedAsValueBecomesChild)

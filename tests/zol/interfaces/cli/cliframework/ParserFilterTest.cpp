@@ -208,7 +208,7 @@ TEST(ParserFilterTest, CheckValuesReportsTheFirstFailureInSpecificationOrder)
         }
     }
 
-    // A key spelled differently from the specification is not checked: lookups are exact.
+    // A key spelled differently from the command's part is not checked: lookups are exact.
     ParsedCommand parsed;
     parsed.options = {{"-ALL", "x"}};
     Parser parser;

@@ -58,7 +58,7 @@ TEST(PropertyListResult, SpecialCharactersStayWellFormed)
     list.insert("Compare", "a < b && c > d");
     list.insert("Lines", "one\ntwo\tthree");
     list.insert("1st key:", "7");
-    expectAllRenderings(list, "results/property_list_special");
+    expectAllRenderings(list, "results/property_list_markup");
 }
 
 TEST(PropertyListResult, JsonValueForms)
