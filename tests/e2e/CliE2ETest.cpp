@@ -122,3 +122,58 @@ TEST(CliE2E, EmptyArgumentVector)
     EXPECT_EQ(named.out, r.out);
     EXPECT_NE(std::string::npos, r.out.find("help [-help|-h]")) << r.out;
 }
+
+// Bytes that are no UTF-8, or control characters XML cannot carry, typed on the command
+// line: the structured renderings show U+FFFD in their place, the text form keeps them.
+TEST(CliE2E, TypedBytesOutsideUtf8StayParseable)
+{
+    const std::string word = "a\x01\xff"
+                             "b";
+    const ProcessResult text = runVexra({word});
+    EXPECT_EQ("Syntax Error: Invalid command. Error at or around '" + word + "'.\n", text.out);
+
+    const ProcessResult xml = runVexra({word, "-o", "nvmxml"});
+    EXPECT_EQ("<Error Type=\"201\">Syntax Error: Invalid command. Error at or around "
+              "'a\xef\xbf\xbd\xef\xbf\xbd"
+              "b'.</Error>\n\n",
+              xml.out);
+    std::string why;
+    EXPECT_TRUE(isWellFormedXml(xml.out, &why)) << why;
+
+    const ProcessResult json = runVexra({"help", "-o", "json", "-" + word});
+    EXPECT_EQ("{\n\t\"Error_Type\":201,\n\t\"Error_Description\":\"Syntax Error: Invalid command. Error at "
+              "or around '-a\\u0001\xef\xbf\xbd"
+              "b'.\"\n}\n\n",
+              json.out);
+    EXPECT_TRUE(isValidJson(json.out, &why)) << why;
+}
+
+// The common option checks on the built binary: the refusal is rendered in the format
+// "-output" asked for, a refused "csv" included, and exits 201.
+TEST(CliE2E, CommonOptionChecksOnTheBinary)
+{
+    struct Case {
+        std::vector<std::string> words;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"version", "-all", "-display", "Name"},
+         "Syntax Error: Options 'all' and 'display' cannot be used together.\n"},
+        {{"version", "-a", "x"}, "Syntax Error: Option 'all' does not accept a value.\n"},
+        {{"version", "-display"}, "Syntax Error: A value is required for the option 'display'.\n"},
+        {{"version", "-h", "x"}, "Syntax Error: Option 'help' does not accept a value.\n"},
+        {{"version", "-o", "xml"}, "Syntax Error: Option 'output' expects 'text', 'nvmxml' or 'json'.\n"},
+        {{"version", "-o", "csv"},
+         "Error_Type,201,\nError_Description,Syntax Error: Option 'output' expects 'text', 'nvmxml' or "
+         "'json'.,\n\n"},
+        {{"version", "-display", "", "-o", "xml"},
+         "Syntax Error: A value is required for the option 'display'.\n"},
+        {{"version", "-o", "esx", "-all", "x"},
+         "ERROR: Syntax Error: Option 'all' does not accept a value.\n"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = runVexra(c.words);
+        EXPECT_EQ(c.out, r.out) << c.words[1];
+        EXPECT_EQ(201, r.exitCode) << c.words[1];
+    }
+}

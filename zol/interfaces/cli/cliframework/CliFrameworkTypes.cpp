@@ -127,12 +127,89 @@ std::string stringFormat(const char* format, ...)
     return std::string(buffer.c_str());
 }
 
-std::string stringEscapeJson(const std::string& text)
+namespace {
+
+const char* const REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
+
+// The length of the well-formed UTF-8 sequence at `at`, or 0 when there is none
+// (overlong forms, surrogates and code points above U+10FFFF included).
+std::string::size_type utf8SequenceLength(const std::string& text, std::string::size_type at)
 {
-    static const char* const hexDigits = "0123456789abcdef";
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::string::size_type length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) {
+        return 0;
+    }
+    const unsigned char second = static_cast<unsigned char>(text[at + 1]);
+    if (second < low || second > high) {
+        return 0;
+    }
+    for (std::string::size_type i = 2; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// Command-line words reach the error renderings as typed, so bytes that are no UTF-8
+// (and, for XML, characters XML 1.0 cannot carry) become U+FFFD to keep the document
+// parseable. `escape` writes each remaining character.
+template <typename Escape>
+std::string escapeText(const std::string& text, bool forXml, Escape escape)
+{
     std::string result;
     result.reserve(text.size());
-    for (const char c : text) {
+    for (std::string::size_type at = 0; at < text.size();) {
+        const std::string::size_type length = utf8SequenceLength(text, at);
+        if (length == 0) {
+            result += REPLACEMENT_CHARACTER;
+            ++at;
+            continue;
+        }
+        const unsigned char byte = static_cast<unsigned char>(text[at]);
+        if (length > 1) {
+            const bool xmlNonCharacter = length == 3 && byte == 0xEF && text[at + 1] == '\xBF' &&
+                                         (text[at + 2] == '\xBE' || text[at + 2] == '\xBF');
+            if (forXml && xmlNonCharacter) {
+                result += REPLACEMENT_CHARACTER;
+            } else {
+                result.append(text, at, length);
+            }
+        } else if (forXml && byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+            result += REPLACEMENT_CHARACTER;
+        } else {
+            escape(result, text[at]);
+        }
+        at += length;
+    }
+    return result;
+}
+
+} // namespace
+
+std::string stringEscapeJson(const std::string& text)
+{
+    return escapeText(text, false, [](std::string& result, char c) {
+        static const char* const hexDigits = "0123456789abcdef";
         const unsigned char byte = static_cast<unsigned char>(c);
         switch (c) {
         case '"':
@@ -159,15 +236,12 @@ std::string stringEscapeJson(const std::string& text)
                 result += c;
             }
         }
-    }
-    return result;
+    });
 }
 
 std::string stringEscapeXml(const std::string& text, bool attribute)
 {
-    std::string result;
-    result.reserve(text.size());
-    for (const char c : text) {
+    return escapeText(text, true, [attribute](std::string& result, char c) {
         switch (c) {
         case '&':
             result += "&amp;";
@@ -188,8 +262,7 @@ std::string stringEscapeXml(const std::string& text, bool attribute)
         default:
             result += c;
         }
-    }
-    return result;
+    });
 }
 
 } // namespace framework

@@ -35,12 +35,14 @@ std::vector<std::string> stringSplit(const char* text, char delimiter);
 std::string stringFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The text as the inside of a JSON string: backslash and double quote escaped, line
-// feed, carriage return and tab as \n, \r, \t, other control bytes as \u00XX. Other
-// bytes, UTF-8 included, pass unchanged.
+// feed, carriage return and tab as \n, \r, \t, other control bytes as \u00XX; bytes
+// that are not well-formed UTF-8 become U+FFFD. Other characters pass unchanged.
 std::string stringEscapeJson(const std::string& text);
 
 // The text as XML character data: "&", "<" and ">" become entity references; with
-// `attribute`, a double quote becomes "&quot;" as well.
+// `attribute`, a double quote becomes "&quot;" as well. Bytes that are not well-formed
+// UTF-8 and characters XML 1.0 cannot carry (control characters other than tab, line
+// feed and carriage return; U+FFFE, U+FFFF) become U+FFFD.
 std::string stringEscapeXml(const std::string& text, bool attribute = false);
 
 } // namespace framework

@@ -81,3 +81,31 @@ TEST(CliText, XmlEscapingQuotesOnlyInAttributes)
     EXPECT_EQ("&quot;d&quot;&amp;", stringEscapeXml("\"d\"&", true));
     EXPECT_EQ("plain", stringEscapeXml("plain"));
 }
+
+// Typed words may hold any byte; the escaped forms must still parse.
+TEST(CliText, EscapingReplacesWhatTheFormatCannotCarry)
+{
+    const std::string fffd = "\xef\xbf\xbd";
+    struct Case {
+        std::string text;
+        std::string json;
+        std::string xml;
+    };
+    const Case cases[] = {
+        {"a\xff"
+         "b",
+         "a" + fffd + "b", "a" + fffd + "b"},
+        {"\xc3", fffd, fffd},                                     // sequence cut short
+        {"\xc0\xaf", fffd + fffd, fffd + fffd},                   // overlong form
+        {"\xed\xa0\x80", fffd + fffd + fffd, fffd + fffd + fffd}, // surrogate
+        {"\x01\x1f\x7f", "\\u0001\\u001f\x7f", fffd + fffd + "\x7f"},
+        {"\t\n\r", "\\t\\n\\r", "\t\n\r"},
+        {"\xef\xbf\xbe", "\xef\xbf\xbe", fffd},
+        {"\xf0\x9f\x98\x80 \xe2\x80\xa8", "\xf0\x9f\x98\x80 \xe2\x80\xa8", "\xf0\x9f\x98\x80 \xe2\x80\xa8"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.json, stringEscapeJson(c.text)) << c.text;
+        EXPECT_EQ(c.xml, stringEscapeXml(c.text)) << c.text;
+        EXPECT_EQ(c.xml, stringEscapeXml(c.text, true)) << c.text;
+    }
+}
