@@ -173,8 +173,7 @@ std::string::size_type utf8SequenceLength(const std::string& text, std::string::
 // Command-line words reach the error renderings as typed, so bytes that are no UTF-8
 // (and, for XML, characters XML 1.0 cannot carry) become U+FFFD to keep the document
 // parseable. `escape` writes each remaining character.
-template <typename Escape>
-std::string escapeText(const std::string& text, bool forXml, Escape escape)
+template <typename Escape> std::string escapeText(const std::string& text, bool forXml, Escape escape)
 {
     std::string result;
     result.reserve(text.size());
