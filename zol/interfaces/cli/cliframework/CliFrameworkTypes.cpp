@@ -127,13 +127,7 @@ std::string stringFormat(const char* format, ...)
     return std::string(buffer.c_str());
 }
 
-namespace {
-
-const char* const REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
-
-// The length of the well-formed UTF-8 sequence at `at`, or 0 when there is none
-// (overlong forms, surrogates and code points above U+10FFFF included).
-std::string::size_type utf8SequenceLength(const std::string& text, std::string::size_type at)
+std::string::size_type stringUtf8SequenceLength(const std::string& text, std::string::size_type at)
 {
     const unsigned char lead = static_cast<unsigned char>(text[at]);
     if (lead < 0x80) {
@@ -170,6 +164,10 @@ std::string::size_type utf8SequenceLength(const std::string& text, std::string::
     return length;
 }
 
+namespace {
+
+const char* const REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
+
 // Command-line words reach the error renderings as typed, so bytes that are no UTF-8
 // (and, for XML, characters XML 1.0 cannot carry) become U+FFFD to keep the document
 // parseable. `escape` writes each remaining character.
@@ -178,7 +176,7 @@ template <typename Escape> std::string escapeText(const std::string& text, bool 
     std::string result;
     result.reserve(text.size());
     for (std::string::size_type at = 0; at < text.size();) {
-        const std::string::size_type length = utf8SequenceLength(text, at);
+        const std::string::size_type length = stringUtf8SequenceLength(text, at);
         if (length == 0) {
             result += REPLACEMENT_CHARACTER;
             ++at;

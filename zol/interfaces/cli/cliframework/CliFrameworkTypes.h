@@ -45,5 +45,10 @@ std::string stringEscapeJson(const std::string& text);
 // feed and carriage return; U+FFFE, U+FFFF) become U+FFFD.
 std::string stringEscapeXml(const std::string& text, bool attribute = false);
 
+// The length of the well-formed UTF-8 sequence that starts at `at` (which must lie
+// inside the text), or 0 when there is none: overlong forms, surrogates and code points
+// above U+10FFFF count as none.
+std::string::size_type stringUtf8SequenceLength(const std::string& text, std::string::size_type at);
+
 } // namespace framework
 } // namespace cli

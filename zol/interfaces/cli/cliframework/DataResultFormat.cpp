@@ -46,51 +46,6 @@ bool isJsonNumber(const std::string& text)
     return i == text.size();
 }
 
-const std::string REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
-
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence at `at`, or 0 when there is none.
-std::string::size_type utf8SequenceLength(const std::string& text, std::string::size_type at)
-{
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::string::size_type length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF; // no UTF-16 surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) {
-        return 0;
-    }
-    const unsigned char second = static_cast<unsigned char>(text[at + 1]);
-    if (second < low || second > high) {
-        return 0;
-    }
-    for (std::string::size_type i = 2; i < length; ++i) {
-        if (!isContinuation(static_cast<unsigned char>(text[at + i]))) {
-            return 0;
-        }
-    }
-    return length;
-}
-
 uint32_t codePoint(const std::string& text, std::string::size_type at, std::string::size_type length)
 {
     static const unsigned char leadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
@@ -121,37 +76,11 @@ NameClass nameClass(uint32_t c)
     return NameClass::None;
 }
 
-// Keeps valid UTF-8; for XML also drops what XML 1.0 cannot carry at all.
-std::string sanitize(const std::string& text, bool forXml)
-{
-    std::string result;
-    result.reserve(text.size());
-    for (std::string::size_type at = 0; at < text.size();) {
-        const std::string::size_type length = utf8SequenceLength(text, at);
-        if (length == 0) {
-            result += REPLACEMENT_CHARACTER;
-            ++at;
-            continue;
-        }
-        const unsigned char byte = static_cast<unsigned char>(text[at]);
-        const bool xmlControl = byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
-        const bool xmlNonCharacter = length == 3 && byte == 0xEF && text[at + 1] == '\xBF' &&
-                                     (text[at + 2] == '\xBE' || text[at + 2] == '\xBF');
-        if (forXml && (xmlControl || xmlNonCharacter)) {
-            result += REPLACEMENT_CHARACTER;
-        } else {
-            result.append(text, at, length);
-        }
-        at += length;
-    }
-    return result;
-}
-
 } // namespace
 
 std::string xmlText(const std::string& text, bool attribute)
 {
-    return stringEscapeXml(sanitize(text, true), attribute);
+    return stringEscapeXml(text, attribute);
 }
 
 std::string jsonValue(const std::string& text)
@@ -170,7 +99,9 @@ std::string jsonValue(const std::string& text)
 
 std::string jsonString(const std::string& text)
 {
-    std::string apostrophes = sanitize(text, false);
+    // A double quote byte is never part of a longer UTF-8 sequence, so it can be
+    // replaced before the escaping cleans up what is not UTF-8.
+    std::string apostrophes = text;
     std::replace(apostrophes.begin(), apostrophes.end(), '"', '\'');
     return "\"" + stringEscapeJson(apostrophes) + "\"";
 }
@@ -183,7 +114,7 @@ std::string xmlTagName(const std::string& text)
     std::string name;
     name.reserve(text.size() + 1);
     for (std::string::size_type at = 0; at < text.size();) {
-        const std::string::size_type length = utf8SequenceLength(text, at);
+        const std::string::size_type length = stringUtf8SequenceLength(text, at);
         if (length == 0) {
             name += '_';
             ++at;
