@@ -76,29 +76,29 @@ CommandSpec::PartList::iterator CommandSpec::addProperty(const std::string& name
     return addPart(properties, part);
 }
 
+std::string CommandSpec::partSyntax(const CommandSpecPart& part, bool propertyForm)
+{
+    std::string nameText = part.name;
+    if (!part.shortName.empty()) {
+        nameText += "|" + part.shortName;
+    }
+    std::string valueText;
+    if (!part.valueSyntax.empty()) {
+        valueText = "(" + part.valueSyntax + ")";
+        if (!part.valueRequired) {
+            valueText = "[" + valueText + "]";
+        }
+        valueText = (propertyForm ? " = " : " ") + valueText;
+    }
+    return part.required ? nameText + valueText : "[" + nameText + valueText + "]";
+}
+
 std::string CommandSpec::listToString(const PartList& parts, bool propertyForm) const
 {
     FunctionTrace trace(__FILE__, "listToString", __LINE__);
     std::string text;
     for (const CommandSpecPart& part : parts) {
-        std::string nameText = part.name;
-        if (!part.shortName.empty()) {
-            nameText += "|" + part.shortName;
-        }
-        std::string valueText;
-        if (!part.valueSyntax.empty()) {
-            valueText = "(" + part.valueSyntax + ")";
-            if (!part.valueRequired) {
-                valueText = "[" + valueText + "]";
-            }
-            valueText = (propertyForm ? " = " : " ") + valueText;
-        }
-        if (part.required) {
-            text += nameText + valueText;
-        } else {
-            text += "[" + nameText + valueText + "]";
-        }
-        text += " ";
+        text += partSyntax(part, propertyForm) + " ";
     }
     return text;
 }

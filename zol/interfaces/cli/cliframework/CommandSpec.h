@@ -53,6 +53,9 @@ public:
     // The syntax text of one list, each part followed by a blank: "[-all|-a] ".
     std::string listToString(const PartList& parts, bool propertyForm) const;
 
+    // The syntax text of one part: "[-all|-a]", "-morvassd (id)", "Name = (name)".
+    static std::string partSyntax(const CommandSpecPart& part, bool propertyForm);
+
     // The one-line syntax the user sees: verb, options, targets, properties.
     std::string asStr() const;
 

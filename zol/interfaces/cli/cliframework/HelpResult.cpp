@@ -135,19 +135,7 @@ std::string HelpResult::wrapText(uint32_t indent, uint32_t width, const std::str
 
 std::string HelpResult::partToString(const CommandSpecPart& part, bool propertyForm)
 {
-    std::string nameText = part.name;
-    if (!part.shortName.empty()) {
-        nameText += "|" + part.shortName;
-    }
-    std::string valueText;
-    if (!part.valueSyntax.empty()) {
-        valueText = "(" + part.valueSyntax + ")";
-        if (!part.valueRequired) {
-            valueText = "[" + valueText + "]";
-        }
-        valueText = (propertyForm ? " = " : " ") + valueText;
-    }
-    std::string text = part.required ? nameText + valueText : "[" + nameText + valueText + "]";
+    std::string text = CommandSpec::partSyntax(part, propertyForm);
     if (!part.description.empty()) {
         text += " -- " + part.description;
     }
