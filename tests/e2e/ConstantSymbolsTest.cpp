@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/Fixtures.h"
 #include "tests/support/Process.h"
 
 using namespace vexra::test;
@@ -45,22 +46,6 @@ std::map<std::string, Symbol> dynamicSymbols()
     return symbols;
 }
 
-std::vector<std::vector<std::string>> readTable(const std::string& name)
-{
-    std::ifstream in(std::string(VEXRA_SOURCE_DIR) + "/tests/features/fixtures/" + name);
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> fields;
-        std::stringstream s(line);
-        std::string field;
-        while (std::getline(s, field, '\t'))
-            fields.push_back(field);
-        rows.push_back(fields);
-    }
-    return rows;
-}
-
 bool isDataType(char type)
 {
     return type == 'B' || type == 'D' || type == 'R' || type == 'b' || type == 'd' || type == 'r';
@@ -88,7 +73,7 @@ TEST(ConstantSymbols, ProductIdentifiersAreExportedOnceEach)
     const auto symbols = dynamicSymbols();
     const std::string base = "zol::features::product_identifiers::morva_ssd::";
     std::map<std::string, std::set<std::string>> expected;
-    for (const auto& row : readTable("product_identifiers.tsv"))
+    for (const auto& row : vexra::test::readTsv("tests/features/fixtures/product_identifiers.tsv"))
         expected[row[0]].insert(base + row[0] + "::" + row[1]);
     const std::map<std::string, size_t> counts{
         {"products", 111}, {"oems", 23}, {"form_factor", 21}, {"protocols", 5}};
@@ -109,7 +94,7 @@ TEST(ConstantSymbols, FeatureConstantsAreExportedOnceEach)
     std::map<std::string, std::set<std::string>> expectedByNamespace;
     int texts = 0;
     int integers = 0;
-    for (const auto& row : readTable("feature_constants.tsv")) {
+    for (const auto& row : vexra::test::readTsv("tests/features/fixtures/feature_constants.tsv")) {
         const std::string& name = row[1];
         expectedByNamespace[name.substr(0, name.rfind("::") + 2)].insert(name);
         const auto it = symbols.find(name);

@@ -12,26 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Fixtures.h"
 #include "features/FeatureConstants.h"
 #include "features/ProductIdentifiers.h"
 
 namespace {
-
-std::vector<std::vector<std::string>> readTable(const std::string& name)
-{
-    std::ifstream in(std::string(VEXRA_SOURCE_DIR) + "/tests/features/fixtures/" + name);
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> fields;
-        std::stringstream s(line);
-        std::string field;
-        while (std::getline(s, field, '\t'))
-            fields.push_back(field);
-        rows.push_back(fields);
-    }
-    return rows;
-}
 
 // Itanium mangling of a namespace-scope variable: _ZN <len><part>... E; a std::string variable
 // carries the cxx11 ABI tag.
@@ -64,7 +49,7 @@ const std::string productNamespace = "zol::features::product_identifiers::morva_
 
 TEST(FeatureConstants, EveryConstantHasItsValueUnderItsName)
 {
-    const auto rows = readTable("feature_constants.tsv");
+    const auto rows = vexra::test::readTsv("tests/features/fixtures/feature_constants.tsv");
     ASSERT_EQ(rows.size(), 37u);
     int texts = 0;
     for (const auto& row : rows) {
@@ -102,7 +87,7 @@ TEST(FeatureConstants, NamesAndTypesPairAsTheFeaturesUseThem)
 
 TEST(ProductIdentifiers, EveryIdentifierHasItsValueUnderItsName)
 {
-    const auto rows = readTable("product_identifiers.tsv");
+    const auto rows = vexra::test::readTsv("tests/features/fixtures/product_identifiers.tsv");
     std::map<std::string, std::set<std::string>> valuesByGroup;
     std::map<std::string, int> countByGroup;
     for (const auto& row : rows) {

@@ -1,6 +1,6 @@
 #include "features/DeviceAttributes.h"
 #include "tests/features/DescriptorFunctions.h"
-#include "tests/features/TsvFixture.h"
+#include "tests/support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ std::map<std::string, DescriptorFunction> deviceFunctions()
 // function, key, display name, type
 std::vector<std::vector<std::string>> attributeRows()
 {
-    auto rows = vexra::test::readTsvFixture("device_attributes.tsv");
+    auto rows = vexra::test::readTsv("tests/features/fixtures/device_attributes.tsv");
     for (const auto& fields : rows) {
         EXPECT_EQ(fields.size(), 4u) << (fields.empty() ? "" : fields[0]);
     }
@@ -91,7 +91,7 @@ TEST(DeviceAttributes, DeparturesFromTheNamingRulesAreKept)
 
     std::size_t displayDepartures = 0;
     std::size_t functionDepartures = 0;
-    for (const auto& fields : vexra::test::readTsvFixture("device_attribute_departures.tsv")) {
+    for (const auto& fields : vexra::test::readTsv("tests/features/fixtures/device_attribute_departures.tsv")) {
         ASSERT_EQ(fields.size(), 3u);
         SCOPED_TRACE(fields[1]);
         if (fields[0] == "display_name") {

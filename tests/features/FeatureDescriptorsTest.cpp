@@ -1,6 +1,6 @@
 #include "features/Descriptors.h"
 #include "tests/features/DescriptorFunctions.h"
-#include "tests/features/TsvFixture.h"
+#include "tests/support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ struct FeatureRow {
 std::vector<FeatureRow> featureRows()
 {
     std::vector<FeatureRow> rows;
-    for (const auto& fields : vexra::test::readTsvFixture("feature_descriptors.tsv")) {
+    for (const auto& fields : vexra::test::readTsv("tests/features/fixtures/feature_descriptors.tsv")) {
         EXPECT_EQ(fields.size(), 8u) << (fields.empty() ? "" : fields[0]);
         if (fields.size() == 8u) {
             rows.push_back(
@@ -217,7 +217,7 @@ TEST(FeatureDescriptors, KeysWithTwoBuildersAreExactlyTheListedPairs)
         buildersByKey[entry.second().getKey()].insert(entry.first);
     }
 
-    const auto listed = vexra::test::readTsvFixture("shared_keys.tsv");
+    const auto listed = vexra::test::readTsv("tests/features/fixtures/shared_keys.tsv");
     ASSERT_EQ(listed.size(), 19u);
     std::size_t differentTypes = 0;
     std::set<std::string> listedKeys;

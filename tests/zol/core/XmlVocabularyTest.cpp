@@ -9,30 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Fixtures.h"
 #include "zol/core/XmlVocabulary.h"
-
-namespace {
-
-// The Itanium mangling of a namespace-scope variable: _ZN, each part as length and name,
-// the ABI tag, E.
-std::string mangled(const std::string& qualified)
-{
-    std::string result = "_ZN";
-    size_t start = 0;
-    while (start <= qualified.size()) {
-        size_t end = qualified.find("::", start);
-        if (end == std::string::npos) {
-            end = qualified.size();
-        }
-        const std::string part = qualified.substr(start, end - start);
-        result += std::to_string(part.size()) + part;
-        start = end + 2;
-    }
-    // std::string variables carry the cxx11 ABI tag.
-    return result + "B5cxx11E";
-}
-
-} // namespace
 
 TEST(XmlVocabulary, EveryConstantByName)
 {
@@ -51,7 +29,7 @@ TEST(XmlVocabulary, EveryConstantByName)
         if (name.compare(0, 16, "zol::core::xml::") != 0) {
             continue;
         }
-        const void* symbol = dlsym(self, mangled(name).c_str());
+        const void* symbol = dlsym(self, vexra::test::mangledStringVariable(name).c_str());
         if (kind == "local") {
             EXPECT_EQ(nullptr, symbol) << name;
             ++local;

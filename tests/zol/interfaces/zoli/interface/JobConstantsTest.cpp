@@ -11,60 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Fixtures.h"
 #include "zol/core/StatusCodes.h"
 #include "zol/interfaces/zoli/interface/JobConstants.h"
 
 namespace errors = zol::interfaces::zoli::errors;
-
-namespace {
-
-std::vector<std::vector<std::string>> readTable(const std::string& path)
-{
-    std::ifstream in(std::string(VEXRA_SOURCE_DIR) + "/" + path);
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> fields;
-        std::istringstream s(line);
-        std::string field;
-        while (std::getline(s, field, '\t')) {
-            fields.push_back(field);
-        }
-        rows.push_back(fields);
-    }
-    return rows;
-}
-
-std::string mangled(const std::string& qualified)
-{
-    std::string result = "_ZN";
-    size_t start = 0;
-    while (start <= qualified.size()) {
-        size_t end = qualified.find("::", start);
-        if (end == std::string::npos) {
-            end = qualified.size();
-        }
-        const std::string part = qualified.substr(start, end - start);
-        result += std::to_string(part.size()) + part;
-        start = end + 2;
-    }
-    // std::string variables carry the cxx11 ABI tag.
-    return result + "B5cxx11E";
-}
-
-} // namespace
 
 TEST(JobConstants, EveryConstantByName)
 {
     void* self = dlopen(nullptr, RTLD_NOW);
     ASSERT_NE(nullptr, self);
     std::map<std::string, int> perNamespace;
-    for (const auto& row : readTable("tests/e2e/fixtures/xml_job_vocabulary.tsv")) {
+    for (const auto& row : vexra::test::readTsv("tests/e2e/fixtures/xml_job_vocabulary.tsv")) {
         const std::string& name = row[1];
         if (name.compare(0, 22, "zol::interfaces::zoli:") != 0) {
             continue;
         }
-        const void* symbol = dlsym(self, mangled(name).c_str());
+        const void* symbol = dlsym(self, vexra::test::mangledStringVariable(name).c_str());
         ASSERT_NE(nullptr, symbol) << name;
         EXPECT_EQ(row[2], *static_cast<const std::string*>(symbol)) << name;
         ++perNamespace[name.substr(0, name.rfind("::"))];
@@ -91,7 +54,7 @@ TEST(JobConstants, InterfaceStatuses)
         {"blockedByRunningJob", errors::blockedByRunningJob},
         {"invalidDriveIdentifier", errors::invalidDriveIdentifier},
     };
-    const auto rows = readTable("tests/zol/interfaces/zoli/interface/fixtures/job_errors.tsv");
+    const auto rows = vexra::test::readTsv("tests/zol/interfaces/zoli/interface/fixtures/job_errors.tsv");
     ASSERT_EQ(factories.size(), rows.size());
     for (const auto& row : rows) {
         const auto factory = factories.find(row[1]);

@@ -1,12 +1,12 @@
-#include "tests/features/TsvFixture.h"
+#include "tests/support/Fixtures.h"
 
 #include "tests/support/Process.h"
 
 namespace vexra::test {
 
-std::vector<std::vector<std::string>> readTsvFixture(const std::string& name)
+std::vector<std::vector<std::string>> readTsv(const std::string& relativePath)
 {
-    const std::string text = readFile(std::string(VEXRA_SOURCE_DIR) + "/tests/features/fixtures/" + name);
+    const std::string text = readFile(std::string(VEXRA_SOURCE_DIR) + "/" + relativePath);
     std::vector<std::vector<std::string>> rows;
     std::string::size_type start = 0;
     while (start < text.size()) {
@@ -33,6 +33,22 @@ std::vector<std::vector<std::string>> readTsvFixture(const std::string& name)
         rows.push_back(fields);
     }
     return rows;
+}
+
+std::string mangledStringVariable(const std::string& qualified)
+{
+    std::string result = "_ZN";
+    std::string::size_type start = 0;
+    while (start <= qualified.size()) {
+        std::string::size_type end = qualified.find("::", start);
+        if (end == std::string::npos) {
+            end = qualified.size();
+        }
+        const std::string part = qualified.substr(start, end - start);
+        result += std::to_string(part.size()) + part;
+        start = end + 2;
+    }
+    return result + "B5cxx11E";
 }
 
 } // namespace vexra::test

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vexra::test {
+
+// Rows of a tab-separated fixture file, given by its path below the source tree
+// ("tests/features/fixtures/x.tsv"). Lines starting with '#' are comments; every field is
+// kept byte for byte, blanks and empty trailing fields included. A missing file gives no
+// rows, so callers should check the count they expect.
+std::vector<std::vector<std::string>> readTsv(const std::string& relativePath);
+
+// The linker name of a namespace-scope std::string variable ("a::b::Name"), for finding
+// an exported constant with dlsym: the Itanium form with the cxx11 ABI tag.
+std::string mangledStringVariable(const std::string& qualified);
+
+} // namespace vexra::test
