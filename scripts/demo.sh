@@ -9,3 +9,4 @@ cmake -S "$root" -B "$build" -DVEXRA_INSTALL_DIR="$build/opt/morva/vexra/" >/dev
 cmake --build "$build" -j"$(nproc)" >/dev/null
 mkdir -p "$build/opt/morva/vexra"
 "$build/vexra" version
+"$build/vexra" show -all -system
