@@ -46,18 +46,11 @@ int hexDigitValue(char c)
 // instead of clamping.
 bool parseUnsigned(const std::string& text, uint64_t& result)
 {
+    if (strings::isDecimal(text)) {
+        return strings::decimalToUint64(text, result);
+    }
     result = 0;
     const uint64_t max = std::numeric_limits<uint64_t>::max();
-    if (strings::isDecimal(text)) {
-        for (char c : text) {
-            const uint64_t digit = static_cast<uint64_t>(c - '0');
-            if (result > (max - digit) / 10) {
-                return false;
-            }
-            result = result * 10 + digit;
-        }
-        return true;
-    }
     std::string::size_type start = 0;
     if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         start = 2;

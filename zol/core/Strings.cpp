@@ -1,5 +1,6 @@
 #include "zol/core/Strings.h"
 
+#include <limits>
 #include <cctype>
 #include <iomanip>
 #include <locale>
@@ -147,6 +148,23 @@ bool isDecimal(std::string text)
         if (!std::isdigit(static_cast<unsigned char>(c))) {
             return false;
         }
+    }
+    return true;
+}
+
+bool decimalToUint64(const std::string& text, uint64_t& result)
+{
+    result = 0;
+    if (!isDecimal(text)) {
+        return false;
+    }
+    const uint64_t max = std::numeric_limits<uint64_t>::max();
+    for (char c : text) {
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (result > (max - digit) / 10) {
+            return false;
+        }
+        result = result * 10 + digit;
     }
     return true;
 }

@@ -29,6 +29,9 @@ bool endsWith(std::string text, std::string suffix, bool ignoreCase);
 bool isNotAscii(char c);
 // Non-empty and only '0' to '9'.
 bool isDecimal(std::string text);
+// Decimal text (as `isDecimal` accepts it) read into all 64 unsigned bits; false, with no
+// clamping, for any other text and for a number beyond 2^64 - 1.
+bool decimalToUint64(const std::string& text, uint64_t& result);
 // Hexadecimal digits after an optional "0x"/"0X"; the empty text and a bare "0x" pass.
 bool isHex(std::string text);
 // Optional '-', then digits with at most one '.'; the empty text and a lone '-' pass.

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <exception>
-#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -276,28 +275,12 @@ std::unique_ptr<XmlElement> createElement(const ptree& node, const std::string& 
     return nullptr;
 }
 
-// Decimal text of a reply read as unsigned, so values of 2^63 and above survive; false
-// for text beyond 64 bits.
-bool parseUnsignedDecimal(const std::string& text, uint64_t& result)
-{
-    const uint64_t max = std::numeric_limits<uint64_t>::max();
-    result = 0;
-    for (char c : text) {
-        const uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (result > (max - digit) / 10) {
-            return false;
-        }
-        result = result * 10 + digit;
-    }
-    return true;
-}
-
-// Numbers of unsigned properties in a reply: decimal text read unsigned, other text the
-// way the signed conversion reads it. False when decimal text does not fit 64 bits.
+// Numbers of unsigned properties in a reply: decimal text read unsigned, so values of
+// 2^63 and above survive, other text the way the signed conversion reads it. False when decimal text does not fit 64 bits.
 bool readUnsigned(const std::string& text, uint64_t& result)
 {
     if (strings::isDecimal(text)) {
-        return parseUnsignedDecimal(text, result);
+        return strings::decimalToUint64(text, result);
     }
     result = static_cast<uint64_t>(strings::toInt64(text));
     return true;
