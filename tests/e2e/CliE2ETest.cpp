@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -14,38 +11,6 @@ using namespace vexra::test;
 namespace {
 
 const std::string INVALID_FOO = "Syntax Error: Invalid command. Error at or around 'foo'.";
-
-// Runs the binary with an empty argument vector and returns what it printed and its
-// status; the helpers always pass a program name, so this one uses execve directly.
-ProcessResult runWithoutArguments()
-{
-    ProcessResult result;
-    int outPipe[2];
-    if (pipe(outPipe) != 0) {
-        return result;
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(outPipe[1], 1);
-        close(outPipe[0]);
-        close(outPipe[1]);
-        char* const argv[] = {nullptr};
-        char* const envp[] = {nullptr};
-        execve(VEXRA_BINARY, argv, envp);
-        _exit(127);
-    }
-    close(outPipe[1]);
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(outPipe[0], buffer, sizeof buffer)) > 0) {
-        result.out.append(buffer, static_cast<size_t>(n));
-    }
-    close(outPipe[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return result;
-}
 
 } // namespace
 
@@ -115,7 +80,7 @@ TEST(CliE2E, NoWordsGiveTheGeneralHelpWithExitZero)
 // help is printed as for a run without words.
 TEST(CliE2E, EmptyArgumentVector)
 {
-    const ProcessResult r = runWithoutArguments();
+    const ProcessResult r = runProcessWithArgv(VEXRA_BINARY, {});
     EXPECT_EQ(0, r.exitCode);
     const std::string emptyName;
     const ProcessResult named = runProcess(VEXRA_BINARY, {}, "", &emptyName);

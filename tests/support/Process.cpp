@@ -14,6 +14,15 @@ namespace vexra::test {
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::string& input, const std::string* argv0)
 {
+    std::vector<std::string> argv;
+    argv.push_back(argv0 ? *argv0 : program);
+    argv.insert(argv.end(), args.begin(), args.end());
+    return runProcessWithArgv(program, argv, input);
+}
+
+ProcessResult runProcessWithArgv(const std::string& program, const std::vector<std::string>& args,
+                                 const std::string& input)
+{
     ProcessResult result;
     int inPipe[2], outPipe[2], errPipe[2];
     if (pipe(inPipe) != 0 || pipe(outPipe) != 0 || pipe(errPipe) != 0) {
@@ -28,7 +37,6 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
             close(fd);
         }
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(argv0 ? argv0->c_str() : program.c_str()));
         for (const auto& a : args) {
             argv.push_back(const_cast<char*>(a.c_str()));
         }
@@ -55,28 +63,51 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         pollfd fds[3];
         int n = 0;
         int outIdx = -1, errIdx = -1, inIdx = -1;
-        if (outOpen) { fds[n] = {outPipe[0], POLLIN, 0}; outIdx = n++; }
-        if (errOpen) { fds[n] = {errPipe[0], POLLIN, 0}; errIdx = n++; }
-        if (inFd >= 0) { fds[n] = {inFd, POLLOUT, 0}; inIdx = n++; }
+        if (outOpen) {
+            fds[n] = {outPipe[0], POLLIN, 0};
+            outIdx = n++;
+        }
+        if (errOpen) {
+            fds[n] = {errPipe[0], POLLIN, 0};
+            errIdx = n++;
+        }
+        if (inFd >= 0) {
+            fds[n] = {inFd, POLLOUT, 0};
+            inIdx = n++;
+        }
         if (poll(fds, n, -1) < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             break;
         }
         if (outIdx >= 0 && fds[outIdx].revents) {
             ssize_t r = read(outPipe[0], buf, sizeof buf);
-            if (r <= 0) outOpen = false; else result.out.append(buf, r);
+            if (r <= 0)
+                outOpen = false;
+            else
+                result.out.append(buf, r);
         }
         if (errIdx >= 0 && fds[errIdx].revents) {
             ssize_t r = read(errPipe[0], buf, sizeof buf);
-            if (r <= 0) errOpen = false; else result.err.append(buf, r);
+            if (r <= 0)
+                errOpen = false;
+            else
+                result.err.append(buf, r);
         }
         if (inIdx >= 0 && fds[inIdx].revents) {
-            ssize_t w = (fds[inIdx].revents & POLLOUT) ? write(inFd, input.data() + written, input.size() - written) : -1;
-            if (w > 0) written += w;
-            if (w < 0 || written == input.size()) { close(inFd); inFd = -1; }
+            ssize_t w = (fds[inIdx].revents & POLLOUT)
+                            ? write(inFd, input.data() + written, input.size() - written)
+                            : -1;
+            if (w > 0)
+                written += w;
+            if (w < 0 || written == input.size()) {
+                close(inFd);
+                inFd = -1;
+            }
         }
     }
-    if (inFd >= 0) close(inFd);
+    if (inFd >= 0)
+        close(inFd);
     close(outPipe[0]);
     close(errPipe[0]);
     int status = 0;
@@ -111,4 +142,4 @@ bool writeFile(const std::string& path, const std::string& content)
     return static_cast<bool>(out);
 }
 
-}  // namespace vexra::test
+} // namespace vexra::test

@@ -9,14 +9,19 @@ namespace vexra::test {
 struct ProcessResult {
     std::string out;
     std::string err;
-    int exitCode = -1;  // exit status, or 128 + signal number when killed by a signal
-    int signal = 0;     // the signal that ended the process, 0 when it exited
+    int exitCode = -1; // exit status, or 128 + signal number when killed by a signal
+    int signal = 0;    // the signal that ended the process, 0 when it exited
 };
 
 // Runs `program` with `args` (argv[0] is `program` unless `argv0` is given), feeding
 // `input` on standard input; standard input is a pipe, never a terminal.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::string& input = "", const std::string* argv0 = nullptr);
+
+// Runs `program` with exactly the argument vector `argv`, argv[0] included; an empty
+// vector starts it with no words at all (argc 0).
+ProcessResult runProcessWithArgv(const std::string& program, const std::vector<std::string>& argv,
+                                 const std::string& input = "");
 
 // Runs the built vexra binary with the given words.
 ProcessResult runVexra(const std::vector<std::string>& args, const std::string& input = "");
@@ -28,4 +33,4 @@ std::string installDir();
 std::string readFile(const std::string& path);
 bool writeFile(const std::string& path, const std::string& content);
 
-}  // namespace vexra::test
+} // namespace vexra::test
