@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <boost/filesystem.hpp>
 
@@ -36,14 +35,27 @@ Payload readFileToPayload(const std::string& path)
 
 std::string readFileToString(const std::string& path)
 {
+    std::string text;
+    readFileToString(path, text);
+    return text;
+}
+
+bool readFileToString(const std::string& path, std::string& text)
+{
     std::ifstream in(path, std::ios::in);
     if (!in.is_open())
-        return "";
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.fail() || in.bad())
-        return "";
-    return content.str();
+        return false;
+    // Read in chunks rather than through the stream buffer: a read error there (a folder
+    // opens, but reading it fails) marks only the receiving stream, as an empty file would.
+    std::string content;
+    char chunk[4096];
+    while (in.read(chunk, sizeof(chunk)) || in.gcount() > 0) {
+        content.append(chunk, static_cast<size_t>(in.gcount()));
+    }
+    if (in.bad())
+        return false;
+    text.swap(content);
+    return true;
 }
 
 bool fileExists(const std::string& path)

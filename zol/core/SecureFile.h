@@ -19,6 +19,9 @@ namespace secure_file {
 Payload readFileToPayload(const std::string& path);
 // The whole file as text; empty when it cannot be opened or read.
 std::string readFileToString(const std::string& path);
+// Stores the whole file in text; false, with text untouched, when it cannot be opened or read,
+// so that an empty file and an unreadable one can be told apart.
+bool readFileToString(const std::string& path, std::string& text);
 // True when the file can be opened for reading.
 bool fileExists(const std::string& path);
 // True when the path names a folder (links followed); false on any error.
