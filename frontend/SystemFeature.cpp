@@ -1,12 +1,5 @@
 #include "frontend/SystemFeature.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include <boost/log/core.hpp>
@@ -64,66 +57,6 @@ bool isSwitchValue(const std::string& text)
 {
     return zol::core::strings::equals(text, SWITCH_TRUE, true) ||
            zol::core::strings::equals(text, SWITCH_FALSE, true);
-}
-
-// A new file takes the mode an ordinary create would give it; a replaced one keeps its own.
-mode_t modeForReplacement(const std::string& path)
-{
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        return st.st_mode & 07777;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// A configuration file that is a symbolic link is rewritten where the link points, so the
-// administrator's link stays in place; a dangling link is replaced like a missing file.
-std::string replacementTarget(const std::string& path)
-{
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-        return path;
-    }
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    return resolved ? std::string(resolved.get()) : path;
-}
-
-// Writes the text to a temporary file beside the file and renames it over the file, so that
-// an invocation reading at the same moment sees the old or the new document, never a part
-// of one. On any failure the temporary file is removed and the file stays as it was.
-bool replaceFileWhole(const std::string& configPath, const std::string& text)
-{
-    const std::string path = replacementTarget(configPath);
-    std::vector<char> temp(path.begin(), path.end());
-    const std::string suffix = ".XXXXXX";
-    temp.insert(temp.end(), suffix.begin(), suffix.end());
-    temp.push_back('\0');
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        return false;
-    }
-    bool written = ::fchmod(fd, modeForReplacement(path)) == 0;
-    size_t done = 0;
-    while (written && done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            written = false;
-        } else {
-            done += static_cast<size_t>(n);
-        }
-    }
-    written = written && ::fsync(fd) == 0;
-    written = (::close(fd) == 0) && written;
-    written = written && std::rename(temp.data(), path.c_str()) == 0;
-    if (!written) {
-        ::unlink(temp.data());
-    }
-    return written;
 }
 
 // Keeps the toolkit log quiet for its lifetime: a broken configuration file is replaced
@@ -231,8 +164,9 @@ std::string configValueText(const zol::core::Property& property)
     return std::string(reinterpret_cast<const char*>(value.getData()), value.getSize() - 1);
 }
 
-SystemFeature::SystemFeature()
-    : cli::framework::FeatureBase(), name(FEATURE_NAME), config(new zol::core::PropertyMap())
+SystemFeature::SystemFeature(const std::string& configPath, const zol::core::secure_file::FileAccess& files)
+    : cli::framework::FeatureBase(), name(FEATURE_NAME), configPath(configPath), files(files),
+      config(new zol::core::PropertyMap())
 {
     cli::framework::FunctionTrace trace(__FILE__, "SystemFeature", __LINE__);
     zol::core::addProperty(*config, zol::core::Property(enableLogProperty(), DEFAULT_ENABLE_LOG));
@@ -254,9 +188,10 @@ std::string SystemFeature::getConfigFilePath()
 void SystemFeature::loadConfig()
 {
     cli::framework::FunctionTrace trace(__FILE__, "loadConfig", __LINE__);
-    const std::string path = getConfigFilePath();
-    const std::unique_ptr<zol::core::PropertyMap> loaded =
-        readConfigDocument(zol::core::secure_file::readFileToString(path));
+    // A file that cannot be read leaves the text empty, which no valid document is.
+    std::string text;
+    files.readWhole(configPath, text);
+    const std::unique_ptr<zol::core::PropertyMap> loaded = readConfigDocument(text);
     if (loaded && isValidConfig(*loaded)) {
         config->clear();
         for (const auto& entry : *loaded) {
@@ -266,20 +201,19 @@ void SystemFeature::loadConfig()
     }
     // Anything short of a valid document is replaced whole; a failed write leaves the
     // defaults in force for this invocation only.
-    writeConfig(path);
+    writeConfig();
 }
 
-bool SystemFeature::writeConfig(const std::string& path) const
+bool SystemFeature::writeConfig() const
 {
     std::unique_ptr<zol::core::xml::XmlObject> root(zol::core::XmlConverter::propertyMapToXml(*config));
     root->attributes[zol::core::xml::tags::Name] = CONFIG_OBJECT_NAME;
-    return replaceFileWhole(path, zol::core::strings::xmlElementToString(*root));
+    return files.replaceWhole(configPath, zol::core::strings::xmlElementToString(*root));
 }
 
 cli::framework::ResultBase* SystemFeature::saveConfig(const zol::core::Property& property)
 {
     cli::framework::FunctionTrace trace(__FILE__, "saveConfig", __LINE__);
-    const std::string path = getConfigFilePath();
     for (const zol::core::Property& descriptor :
          {enableLogProperty(), enableLSIAdapterProperty(), logFileProperty()}) {
         if (property == descriptor) {
@@ -292,8 +226,8 @@ cli::framework::ResultBase* SystemFeature::saveConfig(const zol::core::Property&
             break;
         }
     }
-    if (!writeConfig(path)) {
-        return new cli::framework::ErrorResult(CODE_WRITE_FAILED, MESSAGE_WRITE_FAILED + path, "");
+    if (!writeConfig()) {
+        return new cli::framework::ErrorResult(CODE_WRITE_FAILED, MESSAGE_WRITE_FAILED + configPath, "");
     }
     return new cli::framework::SimpleResult(MESSAGE_SET_PREFIX + property.getKey() + MESSAGE_SET_SUFFIX);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "zol/core/FileAccess.h"
 #include "zol/core/Property.h"
 #include "zol/core/PropertyMap.h"
 #include "zol/interfaces/cli/cliframework/CommandSpec.h"
@@ -39,19 +40,19 @@ bool containsIgnoreCase(const std::vector<std::string>& names, const std::string
 std::string configValueText(const zol::core::Property& property);
 
 // The system feature: owns the tool's configuration file and publishes the commands that
-// show and change it. The constructor loads the file, replacing a missing or invalid one
-// whole by the defaults (silently); a valid file is used as it stands and never rewritten.
-// Writes replace the file in one rename, so a reader never sees a partial document.
+// show and change it. The constructor loads the file at configPath through files, replacing
+// a missing or invalid one whole by the defaults (silently); a valid file is used as it
+// stands and never rewritten. files must outlive the feature.
 class SystemFeature : public cli::framework::FeatureBase {
 public:
-    SystemFeature();
+    SystemFeature(const std::string& configPath, const zol::core::secure_file::FileAccess& files);
     ~SystemFeature() override;
 
     cli::framework::ResultBase* run(const int& commandSpecId,
                                     const cli::framework::ParsedCommand& parsed) override;
     void getPaths(std::vector<cli::framework::CommandSpec>& list) override;
 
-    // The configuration file's path; the drive feature calls it without an instance.
+    // The installed configuration file's path, which `main` hands to the features.
     static std::string getConfigFilePath();
 
     // Stores one configuration property and writes the whole file. Returns a new result
@@ -74,10 +75,12 @@ private:
     SystemFeature& operator=(const SystemFeature&) = delete;
 
     void loadConfig();
-    // Writes the whole configuration map to `path`; false when the file was not replaced.
-    bool writeConfig(const std::string& path) const;
+    // Writes the whole configuration map to the file; false when it was not replaced.
+    bool writeConfig() const;
 
     std::string name;
+    const std::string configPath;
+    const zol::core::secure_file::FileAccess& files;
     zol::core::PropertyMap* config;
 };
 

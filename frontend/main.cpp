@@ -6,6 +6,7 @@
 #include "frontend/MorvaSSDFeature.h"
 #include "frontend/SystemFeature.h"
 #include "frontend/VersionFeature.h"
+#include "zol/core/FileAccess.h"
 #include "zol/interfaces/cli/cliframework/Framework.h"
 #include "zol/interfaces/cli/cliframework/ResultBase.h"
 
@@ -13,13 +14,16 @@
 // run the words, print the result and exit with its code. Nothing is caught here.
 int main(int argc, char* argv[])
 {
+    // Declared first, so it outlives the framework and the features that hold it.
+    const zol::core::secure_file::DiskFileAccess files;
     cli::framework::Framework* framework = cli::framework::Framework::getInstance();
 
     // The system feature reads (and may rewrite) the configuration file in its
     // constructor, so that happens on every run before the command is parsed.
     pal::morvassd::MorvaSSDFeature* drive = new pal::morvassd::MorvaSSDFeature();
     cli::version::VersionFeature* version = new cli::version::VersionFeature();
-    pal::system::SystemFeature* system = new pal::system::SystemFeature();
+    pal::system::SystemFeature* system =
+        new pal::system::SystemFeature(pal::system::SystemFeature::getConfigFilePath(), files);
     framework->addFeature("MorvaSSD", drive);
     framework->addFeature("Version", version);
     framework->addFeature("System", system);

@@ -1,11 +1,10 @@
 // The system feature driven directly: what the command engine never lets through to it
 // (unknown ids, a missing or foreign property, the third switch), its published commands,
-// and the in-memory configuration. Runs against the test install folder's configuration
-// file, which every test removes again.
+// and the in-memory configuration. Its file lives in an in-memory file access; the real
+// disk is proven by the end-to-end tests.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <boost/log/core.hpp>
 
 #include "frontend/SystemFeature.h"
+#include "tests/support/MemoryFileAccess.h"
 #include "tests/support/Process.h"
 #include "zol/core/PropertyTypes.h"
 
@@ -21,24 +21,19 @@ using cli::framework::CommandSpec;
 using cli::framework::CommandSpecPart;
 using cli::framework::ParsedCommand;
 using cli::framework::ResultBase;
-namespace fs = std::filesystem;
 
 namespace {
 
-std::string configPath()
+std::string installedConfigPath()
 {
     return vexra::test::installDir() + "vexra_config.xml";
 }
 
+// Away from the install folder, so a feature that ignored the path it was given would show.
+const std::string CONFIG = "/memory/config.xml";
+
 class SystemFeatureTest : public ::testing::Test {
 protected:
-    void SetUp() override { removeConfig(); }
-    void TearDown() override { removeConfig(); }
-    static void removeConfig()
-    {
-        std::error_code ec;
-        fs::remove_all(configPath(), ec);
-    }
     static ParsedCommand withProperty(const std::string& name, const std::string& value)
     {
         ParsedCommand parsed;
@@ -52,6 +47,8 @@ protected:
         const auto it = feature.getConfig().find(key);
         return it == feature.getConfig().end() ? "<absent>" : configValueText(it->second);
     }
+
+    vexra::test::MemoryFileAccess files;
 };
 
 struct Outcome {
@@ -121,14 +118,14 @@ TEST(SystemFeatureHelpers, StartUpConstants)
     EXPECT_EQ(LOG_CONFIG_OBJECT_NAME, "Log Config");
     EXPECT_EQ(DEFAULT_ENABLE_LOG, "false");
     EXPECT_EQ(DEFAULT_LOG_FILE, "/var/log/ZOLI.log");
-    EXPECT_EQ(CONFIG_FILE_PATH, configPath());
-    EXPECT_EQ(DEFAULT_CONFIG_FILE_PATH, configPath());
-    EXPECT_EQ(SystemFeature::getConfigFilePath(), configPath());
+    EXPECT_EQ(CONFIG_FILE_PATH, installedConfigPath());
+    EXPECT_EQ(DEFAULT_CONFIG_FILE_PATH, installedConfigPath());
+    EXPECT_EQ(SystemFeature::getConfigFilePath(), installedConfigPath());
 }
 
 TEST_F(SystemFeatureTest, GetPathsAppendsTheThreeCommandsInIdOrder)
 {
-    SystemFeature feature;
+    SystemFeature feature(CONFIG, files);
     std::vector<CommandSpec> list(1, CommandSpec(99, "Other", "show", "kept"));
     feature.getPaths(list);
     ASSERT_EQ(list.size(), 4u);
@@ -205,17 +202,18 @@ TEST_F(SystemFeatureTest, GetPathsAppendsTheThreeCommandsInIdOrder)
 
 TEST_F(SystemFeatureTest, ConstructionWithoutFileHoldsTheDefaults)
 {
-    SystemFeature feature;
+    SystemFeature feature(CONFIG, files);
     EXPECT_EQ(feature.getConfig().size(), 3u);
     EXPECT_EQ(valueOf(feature, "EnableLog"), "false");
     EXPECT_EQ(valueOf(feature, "EnableLSIAdapter"), "false");
     EXPECT_EQ(valueOf(feature, "LogFile"), "/var/log/ZOLI.log");
-    EXPECT_EQ(vexra::test::readFile(configPath()).size(), 457u);
+    EXPECT_EQ(files.text(CONFIG).size(), 457u);
+    EXPECT_EQ(files.replaceCount(), 1);
 }
 
 TEST_F(SystemFeatureTest, IdsWithoutACommandAreNotImplemented)
 {
-    SystemFeature feature;
+    SystemFeature feature(CONFIG, files);
     for (int id : {3, -1, 47}) {
         const Outcome o = outcome(feature.run(id, ParsedCommand()));
         EXPECT_EQ(o.code, 3);
@@ -226,8 +224,8 @@ TEST_F(SystemFeatureTest, IdsWithoutACommandAreNotImplemented)
 
 TEST_F(SystemFeatureTest, RefusedSetsLeaveMapAndFileUnchanged)
 {
-    SystemFeature feature;
-    const std::string before = vexra::test::readFile(configPath());
+    SystemFeature feature(CONFIG, files);
+    const std::string before = files.text(CONFIG);
     zol::core::Property foreign("Foo", "Foo", zol::core::typeNameString());
     struct Case {
         std::string label;
@@ -252,7 +250,8 @@ TEST_F(SystemFeatureTest, RefusedSetsLeaveMapAndFileUnchanged)
         const Outcome o = outcome(feature.setProperty(c.descriptor, c.parsed));
         EXPECT_EQ(o.code, c.code);
         EXPECT_EQ(o.text, c.text);
-        EXPECT_EQ(vexra::test::readFile(configPath()), before);
+        EXPECT_EQ(files.text(CONFIG), before);
+        EXPECT_EQ(files.replaceCount(), 1) << "only the start-up write";
         EXPECT_EQ(feature.getConfig().size(), 3u);
         EXPECT_EQ(valueOf(feature, "EnableLog"), "false");
         EXPECT_EQ(valueOf(feature, "EnableLSIAdapter"), "false");
@@ -261,30 +260,31 @@ TEST_F(SystemFeatureTest, RefusedSetsLeaveMapAndFileUnchanged)
 
 TEST_F(SystemFeatureTest, ThirdSwitchCanBeSetDirectly)
 {
-    SystemFeature feature;
+    SystemFeature feature(CONFIG, files);
     zol::core::Property descriptor = enableLSIAdapterProperty();
     const Outcome o = outcome(feature.setProperty(descriptor, withProperty("EnableLSIAdapter", "TRUE")));
     EXPECT_EQ(o.code, 0);
     EXPECT_EQ(o.text, "Set EnableLSIAdapter successful.");
     EXPECT_EQ(valueOf(feature, "EnableLSIAdapter"), "TRUE");
-    EXPECT_EQ(valueOf(SystemFeature(), "EnableLSIAdapter"), "TRUE") << "the saved file loads back";
+    EXPECT_EQ(files.replaceCount(), 2);
+    EXPECT_EQ(valueOf(SystemFeature(CONFIG, files), "EnableLSIAdapter"), "TRUE")
+        << "the saved file loads back";
+    EXPECT_EQ(files.replaceCount(), 2) << "a valid file is used as it stands";
 }
 
-TEST_F(SystemFeatureTest, FailedWriteAnswersError5AndLeavesNoTemporaryFile)
+TEST_F(SystemFeatureTest, FailedWriteKeepsTheDefaultsAndAnswersError5WithThePath)
 {
-    SystemFeature feature;
-    removeConfig();
-    ASSERT_TRUE(fs::create_directory(configPath()));
+    files.failReplace(true);
+    SystemFeature feature(CONFIG, files);
+    EXPECT_EQ(valueOf(feature, "EnableLog"), "false") << "a failed start-up write is silent";
+    EXPECT_EQ(valueOf(feature, "LogFile"), "/var/log/ZOLI.log");
     const Outcome o =
         outcome(feature.saveConfig(zol::core::Property(enableLogProperty(), std::string("true"))));
     EXPECT_EQ(o.code, 5);
-    EXPECT_EQ(o.text, "Error: Failed to write VEXRA configuration file. " + configPath());
+    EXPECT_EQ(o.text, "Error: Failed to write VEXRA configuration file. " + CONFIG);
     EXPECT_EQ(valueOf(feature, "EnableLog"), "true") << "memory holds the new value for this invocation";
-    EXPECT_TRUE(fs::is_directory(configPath()));
-    for (const auto& entry : fs::directory_iterator(vexra::test::installDir())) {
-        EXPECT_EQ(entry.path().filename().string().rfind("vexra_config.xml.", 0), std::string::npos)
-            << entry.path();
-    }
+    EXPECT_EQ(files.replaceCount(), 2);
+    EXPECT_FALSE(files.has(CONFIG));
 }
 
 // Loading mutes the toolkit log only while it parses; whatever state the log was in
@@ -296,13 +296,13 @@ TEST_F(SystemFeatureTest, LoadingLeavesTheToolkitLogStateAsItFoundIt)
     for (const std::string document : {"not xml <", "<Object name=\"VEXRA Config\"/>"}) {
         for (const bool enabled : {true, false}) {
             SCOPED_TRACE(document + (enabled ? " / enabled" : " / disabled"));
-            ASSERT_TRUE(vexra::test::writeFile(configPath(), document));
+            files.put(CONFIG, document);
             core->set_logging_enabled(enabled);
-            const SystemFeature feature;
+            const SystemFeature feature(CONFIG, files);
             const bool after = core->get_logging_enabled();
             core->set_logging_enabled(original);
             EXPECT_EQ(after, enabled);
-            EXPECT_EQ(vexra::test::readFile(configPath()).size(), 457u);
+            EXPECT_EQ(files.text(CONFIG).size(), 457u);
         }
     }
 }

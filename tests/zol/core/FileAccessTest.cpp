@@ -1,0 +1,150 @@
+// The real disk behind the file-access seam, each test in a fresh folder of its own.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+
+#include "tests/support/Process.h"
+#include "zol/core/FileAccess.h"
+
+namespace fs = boost::filesystem;
+using vexra::test::readFile;
+using vexra::test::writeFile;
+using zol::core::secure_file::DiskFileAccess;
+
+namespace {
+
+class DiskFileAccessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::canonical(fs::temp_directory_path()) / fs::unique_path("vexra-fileaccess-%%%%%%%%");
+        fs::create_directories(root);
+    }
+    void TearDown() override
+    {
+        ::chmod(root.c_str(), 0755);
+        boost::system::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    std::string at(const std::string& name) const { return (root / name).string(); }
+
+    // Names in a folder, so a temporary file left behind shows.
+    static std::vector<std::string> namesIn(const fs::path& folder)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+    static mode_t modeOf(const std::string& path)
+    {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+    }
+
+    fs::path root;
+    const DiskFileAccess files;
+};
+
+TEST_F(DiskFileAccessTest, ReadWholeTellsAnEmptyFileFromAnUnreadableOne)
+{
+    ASSERT_TRUE(writeFile(at("data"), std::string("a\0b\n", 4)));
+    ASSERT_TRUE(writeFile(at("empty"), ""));
+    fs::create_directories(root / "folder");
+    struct Case {
+        std::string name;
+        bool readable;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"data", true, std::string("a\0b\n", 4)},
+        {"empty", true, ""},
+        {"missing", false, "kept"},
+        {"folder", false, "kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "kept";
+        EXPECT_EQ(files.readWhole(at(c.name), text), c.readable);
+        EXPECT_EQ(text, c.text);
+    }
+    EXPECT_TRUE(files.exists(at("empty")));
+    EXPECT_FALSE(files.exists(at("missing")));
+}
+
+// The temporary file starts private; a new file must not stay that way, and a replaced
+// one keeps what its administrator gave it.
+TEST_F(DiskFileAccessTest, ReplaceWritesTheWholeTextAndKeepsOrGivesTheUsualMode)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const std::string file = at("config.xml");
+    ASSERT_TRUE(files.replaceWhole(file, "a longer first text"));
+    EXPECT_EQ(readFile(file), "a longer first text");
+    EXPECT_EQ(modeOf(file), 0666 & ~mask);
+
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    ASSERT_TRUE(files.replaceWhole(file, "short"));
+    EXPECT_EQ(readFile(file), "short");
+    EXPECT_EQ(modeOf(file), 0640u);
+    EXPECT_EQ(namesIn(root), std::vector<std::string>{"config.xml"});
+}
+
+TEST_F(DiskFileAccessTest, LinkIsRewrittenWhereItPointsAndADanglingOneLikeAMissingFile)
+{
+    fs::create_directories(root / "elsewhere");
+    const std::string target = at("elsewhere/config.xml");
+    ASSERT_TRUE(writeFile(target, "old"));
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    fs::create_symlink(target, root / "link");
+
+    ASSERT_TRUE(files.replaceWhole(at("link"), "new"));
+    EXPECT_TRUE(fs::is_symlink(root / "link"));
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(modeOf(target), 0600u);
+    EXPECT_EQ(namesIn(root / "elsewhere"), std::vector<std::string>{"config.xml"});
+
+    fs::create_symlink(root / "gone", root / "dangling");
+    ASSERT_TRUE(files.replaceWhole(at("dangling"), "fresh"));
+    EXPECT_FALSE(fs::is_symlink(root / "dangling"));
+    EXPECT_EQ(readFile(at("dangling")), "fresh");
+    EXPECT_FALSE(fs::exists(root / "gone"));
+}
+
+// A folder in place of the file lets the temporary file be written but not renamed over
+// it; a missing folder stops the temporary file itself. Either way nothing changes.
+TEST_F(DiskFileAccessTest, FailedReplaceChangesNothingAndLeavesNoTemporaryFile)
+{
+    fs::create_directories(root / "config.xml");
+    EXPECT_FALSE(files.replaceWhole(at("config.xml"), "text"));
+    EXPECT_TRUE(fs::is_directory(root / "config.xml"));
+    EXPECT_EQ(namesIn(root), std::vector<std::string>{"config.xml"});
+
+    EXPECT_FALSE(files.replaceWhole(at("no/such/folder/config.xml"), "text"));
+    EXPECT_FALSE(fs::exists(root / "no"));
+}
+
+TEST_F(DiskFileAccessTest, ReadOnlyFolderKeepsTheOldFile)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP()
+            << "root writes into read-only folders; the folder-in-place-of-the-file test covers root";
+    }
+    const std::string file = at("config.xml");
+    ASSERT_TRUE(writeFile(file, "old"));
+    ASSERT_EQ(::chmod(root.c_str(), 0555), 0);
+    EXPECT_FALSE(files.replaceWhole(file, "new"));
+    ::chmod(root.c_str(), 0755);
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(namesIn(root), std::vector<std::string>{"config.xml"});
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace zol {
+namespace core {
+namespace secure_file {
+
+// The whole-file operations a unit needs from the disk, behind one interface so that the unit
+// gets them through its constructor: `main` passes a DiskFileAccess, tests an in-memory fake.
+// Operations tell success only by their return value and never log or throw.
+class FileAccess {
+public:
+    virtual ~FileAccess();
+
+    // Stores the whole file in text; false, with text untouched, when it cannot be read.
+    virtual bool readWhole(const std::string& path, std::string& text) const = 0;
+    // True when the file can be opened for reading.
+    virtual bool exists(const std::string& path) const = 0;
+    // Replaces the file whole and atomically, so a reader sees the old or the new text, never
+    // a part of one. A symbolic link is rewritten where it points and stays a link; a replaced
+    // file keeps its mode, a new one takes the mode an ordinary create gives. False, with
+    // nothing changed, when the file was not replaced.
+    virtual bool replaceWhole(const std::string& path, const std::string& text) const = 0;
+};
+
+// The real disk: the toolkit's file functions, and a replace by a temporary file beside the
+// file renamed over it. Stateless; one instance serves every caller.
+class DiskFileAccess : public FileAccess {
+public:
+    bool readWhole(const std::string& path, std::string& text) const override;
+    bool exists(const std::string& path) const override;
+    bool replaceWhole(const std::string& path, const std::string& text) const override;
+};
+
+} // namespace secure_file
+} // namespace core
+} // namespace zol
