@@ -11,6 +11,7 @@
 #include <boost/filesystem.hpp>
 
 #include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
 #include "zol/core/FileAccess.h"
 
 namespace fs = boost::filesystem;
@@ -22,24 +23,14 @@ namespace {
 
 class DiskFileAccessTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root = fs::canonical(fs::temp_directory_path()) / fs::unique_path("vexra-fileaccess-%%%%%%%%");
-        fs::create_directories(root);
-    }
-    void TearDown() override
-    {
-        ::chmod(root.c_str(), 0755);
-        boost::system::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    std::string at(const std::string& name) const { return (root / name).string(); }
+    void SetUp() override { ASSERT_FALSE(folder.path().empty()); }
+    std::string at(const std::string& name) const { return folder.at(name); }
 
     // Names in a folder, so a temporary file left behind shows.
-    static std::vector<std::string> namesIn(const fs::path& folder)
+    static std::vector<std::string> namesIn(const fs::path& dir)
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) {
+        for (const auto& entry : fs::directory_iterator(dir)) {
             names.push_back(entry.path().filename().string());
         }
         return names;
@@ -50,7 +41,8 @@ protected:
         return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
     }
 
-    fs::path root;
+    const vexra::test::TempFolder folder{"vexra-fileaccess-"};
+    const fs::path root{folder.path()};
     const DiskFileAccess files;
 };
 

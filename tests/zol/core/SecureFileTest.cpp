@@ -9,6 +9,7 @@
 #include <boost/filesystem.hpp>
 
 #include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
 #include "zol/core/SecureFile.h"
 
 namespace fs = boost::filesystem;
@@ -21,19 +22,12 @@ namespace {
 // A fresh folder per test, removed afterwards.
 class SecureFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root = fs::canonical(fs::temp_directory_path()) / fs::unique_path("vexra-securefile-%%%%%%%%");
-        fs::create_directories(root);
-    }
-    void TearDown() override
-    {
-        sf::PathValidator::destroyInstance();
-        fs::remove_all(root);
-    }
-    std::string at(const std::string& name) const { return (root / name).string(); }
+    void SetUp() override { ASSERT_FALSE(folder.path().empty()); }
+    void TearDown() override { sf::PathValidator::destroyInstance(); }
+    std::string at(const std::string& name) const { return folder.at(name); }
 
-    fs::path root;
+    const vexra::test::TempFolder folder{"vexra-securefile-"};
+    const fs::path root{folder.path()};
 };
 
 zol::core::Payload bytes(const std::string& text)
