@@ -90,6 +90,20 @@ TEST_F(DiskFileAccessTest, ReplaceWritesTheWholeTextAndKeepsOrGivesTheUsualMode)
     EXPECT_EQ(namesIn(root), std::vector<std::string>{"config.xml"});
 }
 
+// On 32-bit x86 a stat of a file beyond 2 GiB fails unless file offsets are 64 bits wide, and
+// the replacement would fall back to the usual mode. The file is made with the 64-bit call
+// whatever the build's offsets; sparse, it takes no room on disk.
+TEST_F(DiskFileAccessTest, FileBeyondTwoGibibytesKeepsItsMode)
+{
+    const std::string file = at("config.xml");
+    ASSERT_TRUE(writeFile(file, ""));
+    ASSERT_EQ(::truncate64(file.c_str(), (static_cast<off64_t>(1) << 32) + 5), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    ASSERT_TRUE(files.replaceWhole(file, "small"));
+    EXPECT_EQ(readFile(file), "small");
+    EXPECT_EQ(modeOf(file), 0640u);
+}
+
 TEST_F(DiskFileAccessTest, LinkIsRewrittenWhereItPointsAndADanglingOneLikeAMissingFile)
 {
     fs::create_directories(root / "elsewhere");
