@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need.
+# Installs the Debian 12 packages the build and the tests need, and any further packages
+# named as arguments.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 sudo=""
 if [ "$(id -u)" != 0 ]; then sudo="sudo"; fi
 mapfile -t pkgs < "$here/packages.txt"
+pkgs+=("$@")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
