@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/Fixtures.h"
 #include "tests/support/Process.h"
@@ -112,4 +113,40 @@ TEST(ConstantSymbols, FeatureConstantsAreExportedOnceEach)
     EXPECT_EQ(integers, 11);
     for (const auto& [ns, names] : expectedByNamespace)
         EXPECT_EQ(dataObjectsIn(symbols, ns), names) << ns;
+}
+
+// Every name in the table costs the loader time at each start, so the program exports the
+// names its users look up and nothing else: no descriptor functions, no Boost or C++ runtime.
+TEST(ConstantSymbols, NothingElseIsExported)
+{
+    const std::vector<std::string> namespaces{
+        "zol::core::xml::tags::",        "zol::core::xml::categories::", "zol::core::xml::identifiers::",
+        "zol::interfaces::zoli::jobs::", "zol::interfaces::zoli::xml::", "zol::features::",
+        "zol::core::global_logging::"};
+    const std::set<std::string> functions{"zol::core::AsyncEngine::ioSender(int)",
+                                          "zol::core::AsyncEngine::ioCallback(int)"};
+    const auto symbols = dynamicSymbols();
+    size_t constants = 0;
+    for (const auto& [name, s] : symbols) {
+        // A program linked with the shared C++ runtime (the sanitizer builds) shares some of
+        // the runtime's names with it: versioned ones and instances of its templates.
+        const bool ours =
+            name.find("zol::") != std::string::npos || name.find("boost::") != std::string::npos;
+        if (name.find('@') != std::string::npos || (!ours && name.find("std::") != std::string::npos)) {
+            continue;
+        }
+        if (name.find('(') != std::string::npos) {
+            EXPECT_TRUE(functions.count(name)) << name << " is an exported function";
+        } else if (name.find("::") != std::string::npos) {
+            bool inNamespace = false;
+            for (const auto& ns : namespaces)
+                inNamespace = inNamespace || name.compare(0, ns.size(), ns) == 0;
+            EXPECT_TRUE(inNamespace && isDataType(s.type)) << name << " is exported";
+            ++constants;
+        } else {
+            // C names: only data that the loader or the C library looks for (_IO_stdin_used).
+            EXPECT_TRUE(isDataType(s.type)) << name << " is an exported function";
+        }
+    }
+    EXPECT_GT(constants, 300u);
 }
