@@ -1,6 +1,6 @@
-# How the shipped program is built: large-file interfaces, Boost and the C++ runtime linked
-# in from their static archives, and a dynamic symbol table that holds only the names the
-# toolkit's users look up. Included before Boost is found.
+# How the shipped program is built and laid out: large-file interfaces, Boost and the C++
+# runtime linked in from their static archives, a dynamic symbol table that holds only the
+# names the toolkit's users look up, and the install rule. Included before Boost is found.
 
 option(VEXRA_STATIC_BOOST "Link Boost from its static archives" ON)
 option(VEXRA_STATIC_RUNTIME "Link libstdc++ and libgcc into the executable" ON)
@@ -32,7 +32,7 @@ set(VEXRA_EXPORTED_FUNCTIONS
     "zol::core::AsyncEngine::ioSender(int)"
     "zol::core::AsyncEngine::ioCallback(int)")
 
-# Links `target` as the shipped program.
+# Links `target` as the shipped program and installs it in the product folder.
 function(vexra_ship target)
   set(request ${CMAKE_BINARY_DIR}/${target}-exports.txt)
   set(list ${CMAKE_BINARY_DIR}/${target}.dynlist)
@@ -57,4 +57,7 @@ function(vexra_ship target)
   if(VEXRA_STATIC_RUNTIME AND NOT VEXRA_SANITIZE)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
+  # The configuration file is made by the program at its first run, so the executable is
+  # all there is to lay out.
+  install(TARGETS ${target} RUNTIME DESTINATION ${VEXRA_INSTALL_DIR})
 endfunction()
