@@ -1,7 +1,8 @@
 #pragma once
 
 // Ways for the toolkit tests to see what the log writes: a forked child whose standard
-// output and standard error land in files, and an in-process swap of std::cerr's buffer.
+// output and standard error land in files, an in-process swap of std::cerr's buffer, and the
+// log's own in-memory text.
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "tests/support/Process.h"
+#include "zol/core/GlobalLogging.h"
 
 namespace vexra::test {
 
@@ -69,6 +71,29 @@ public:
 private:
     std::ostringstream m_text;
     std::streambuf* m_previous;
+};
+
+// Sets the toolkit log up with its in-memory text switched on while it lives, so a test can
+// read every record written meanwhile, from any thread.
+class LogCapture {
+public:
+    LogCapture()
+    {
+        zol::core::global_logging::initialize();
+        zol::core::global_logging::enableLogging();
+        zol::core::global_logging::enableStringLog();
+        zol::core::global_logging::clearStringLog();
+    }
+    ~LogCapture()
+    {
+        zol::core::global_logging::disableStringLog();
+        zol::core::global_logging::disableLogging();
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::string text() const { return zol::core::global_logging::stringLog->str(); }
+    void clear() { zol::core::global_logging::clearStringLog(); }
 };
 
 } // namespace vexra::test
