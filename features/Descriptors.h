@@ -9,6 +9,7 @@
 #include "features/LogAndFormatDescriptors.h"
 #include "features/NVMeFeatureDescriptors.h"
 #include "features/NamespaceFirmwareDescriptors.h"
+#include "features/PartitionDescriptors.h"
 #include "features/SecurityScanDescriptors.h"
 #include "features/SmartHealthDescriptors.h"
 #include "features/SmartValueDescriptors.h"
