@@ -276,7 +276,8 @@ std::unique_ptr<XmlElement> createElement(const ptree& node, const std::string& 
 }
 
 // Numbers of unsigned properties in a reply: decimal text read unsigned, so values of
-// 2^63 and above survive, other text the way the signed conversion reads it. False when decimal text does not fit 64 bits.
+// 2^63 and above survive, other text the way the signed conversion reads it. False when decimal text does not
+// fit 64 bits.
 bool readUnsigned(const std::string& text, uint64_t& result)
 {
     if (strings::isDecimal(text)) {
@@ -284,14 +285,6 @@ bool readUnsigned(const std::string& text, uint64_t& result)
     }
     result = static_cast<uint64_t>(strings::toInt64(text));
     return true;
-}
-
-std::unique_ptr<XmlProperty> namedValue(const std::string& name, const std::string& value)
-{
-    std::unique_ptr<XmlProperty> property(new XmlProperty());
-    property->attributes[xml::tags::Name] = name;
-    property->attributes[xml::tags::Value] = value;
-    return property;
 }
 
 } // namespace
@@ -453,9 +446,10 @@ std::unique_ptr<XmlObject> XmlConverter::statusToXml(const Status& status)
 {
     std::unique_ptr<XmlObject> object(new XmlObject());
     object->attributes[xml::tags::Category] = xml::categories::Status;
-    object->properties.push_back(namedValue(STATUS_CATEGORY, strings::int32ToString(status.getCategory())));
-    object->properties.push_back(namedValue(STATUS_CODE, strings::int32ToString(status.getCode())));
-    object->properties.push_back(namedValue(STATUS_MESSAGE, status.getMessage()));
+    object->properties.push_back(
+        xml::namedValue(STATUS_CATEGORY, strings::int32ToString(status.getCategory())));
+    object->properties.push_back(xml::namedValue(STATUS_CODE, strings::int32ToString(status.getCode())));
+    object->properties.push_back(xml::namedValue(STATUS_MESSAGE, status.getMessage()));
     return object;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,15 @@
 
 namespace zol {
 namespace core {
+
+class Command;
+class CommandHistory;
+class CommandPath;
+class CommandResult;
+class Device;
+class DeviceManager;
+class Partition;
+class ProtocolResult;
 
 // Conversions between XML text, element trees and the toolkit's records. Every result is
 // a new element, record or map owned by the caller; nothing is kept between calls and no
@@ -52,6 +62,32 @@ public:
     static std::unique_ptr<xml::XmlObject> propertyMapToXml(const PropertyMap& map);
     // An object of category "status" with the named values Category, Code and Message.
     static std::unique_ptr<xml::XmlObject> statusToXml(const Status& status);
+
+    // The device and command core's records. Maps and lists give one element per entry in
+    // their own order; entries without an object behind them are left out.
+    // An object of category "commandPath" with the named values name and timeout (whole
+    // seconds).
+    static std::unique_ptr<xml::XmlObject> commandPathToXml(const CommandPath& path);
+    static std::unique_ptr<xml::XmlList>
+    commandPathListToXml(const std::map<std::string, std::shared_ptr<CommandPath>>& paths);
+    // Objects of category "commandSet" with the named values name and commandPathName.
+    static std::unique_ptr<xml::XmlList> commandSetListToXml(const std::map<std::string, std::string>& sets);
+    // Objects of category "partition" holding the partition's property elements.
+    static std::unique_ptr<xml::XmlList> partitionListToXml(const std::vector<Partition>& partitions);
+    // The elements the command's or the protocol result's own toXml gives.
+    static std::unique_ptr<xml::XmlObject> commandToXml(const Command& command);
+    static std::unique_ptr<xml::XmlObject> protocolResultToXml(const ProtocolResult& result);
+    // Category "commandResult": the command's and the protocol result's elements when
+    // present, the status, the payloads unless the record is quiet, quietToXml, startTime,
+    // endTime, duration, and the command path when present.
+    static std::unique_ptr<xml::XmlObject> commandResultToXml(const CommandResult& result);
+    // Category "commandHistory" with size and maxSize, one result per record, oldest first;
+    // works on a copy, so the history itself is unchanged.
+    static std::unique_ptr<xml::XmlList> commandHistoryToXml(const CommandHistory& history);
+    // Category "device": the attributes, then the command-set, command-path and partition
+    // lists; the history is not part of it.
+    static std::unique_ptr<xml::XmlObject> deviceToXml(const Device& device);
+    static std::unique_ptr<xml::XmlList> deviceListToXml(const DeviceManager& manager);
 };
 
 } // namespace core

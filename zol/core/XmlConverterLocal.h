@@ -3,7 +3,11 @@
 // Vocabulary used only by the converter's own units. Internal linkage keeps these names out
 // of the program's dynamic symbol table.
 
+#include <memory>
 #include <string>
+
+#include "zol/core/XmlProperty.h"
+#include "zol/core/XmlVocabulary.h"
 
 namespace zol {
 namespace core {
@@ -25,6 +29,17 @@ const std::string QuietToXml = "quietToXml";
 const std::string StartTime = "startTime";
 } // namespace
 } // namespace categories
+
+namespace {
+// A property element that carries only a name and a value.
+inline std::unique_ptr<XmlProperty> namedValue(const std::string& name, const std::string& value)
+{
+    std::unique_ptr<XmlProperty> property(new XmlProperty());
+    property->attributes[tags::Name] = name;
+    property->attributes[tags::Value] = value;
+    return property;
+}
+} // namespace
 
 } // namespace xml
 } // namespace core
