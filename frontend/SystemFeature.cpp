@@ -5,7 +5,6 @@
 #include <boost/log/core.hpp>
 
 #include "vexra/BuildConfig.h"
-#include "zol/core/SecureFile.h"
 #include "zol/core/Strings.h"
 #include "zol/core/XmlConverter.h"
 #include "zol/core/XmlMessage.h"
@@ -182,7 +181,10 @@ SystemFeature::~SystemFeature()
 
 std::string SystemFeature::getConfigFilePath()
 {
-    return zol::core::secure_file::fileExists(CONFIG_FILE_PATH) ? CONFIG_FILE_PATH : DEFAULT_CONFIG_FILE_PATH;
+    // Asked of the disk seam, which never opens what is not a regular file: a FIFO or a
+    // device at the path must not stop or touch anything.
+    return zol::core::secure_file::DiskFileAccess().exists(CONFIG_FILE_PATH) ? CONFIG_FILE_PATH
+                                                                             : DEFAULT_CONFIG_FILE_PATH;
 }
 
 void SystemFeature::loadConfig()

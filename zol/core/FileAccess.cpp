@@ -10,21 +10,15 @@
 #include <memory>
 #include <vector>
 
-#include "zol/core/SecureFile.h"
-
 namespace zol {
 namespace core {
 namespace secure_file {
 
 namespace {
 
-// A new file takes the mode an ordinary create would give it; a replaced one keeps its own.
-mode_t modeForReplacement(const std::string& path)
+// A new file takes the mode an ordinary create would give it.
+mode_t modeForNewFile()
 {
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        return st.st_mode & 07777;
-    }
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -42,45 +36,110 @@ std::string replacementTarget(const std::string& path)
     return resolved ? std::string(resolved.get()) : path;
 }
 
+// The type is checked before the open, so nothing but a regular file is ever opened, and
+// again on the open file, in case the path was swapped in between; O_NONBLOCK keeps such a
+// swap to a FIFO from hanging the open. -1 when there is no regular file to read.
+int openRegularFile(const std::string& path, struct stat& st)
+{
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool writeAll(int fd, const std::string& text)
+{
+    std::string::size_type done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::string::size_type>(n);
+    }
+    return true;
+}
+
 } // namespace
 
 FileAccess::~FileAccess() = default;
 
+DiskFileAccess::DiskFileAccess(uint32_t readLimit) : readLimit(readLimit) {}
+
 bool DiskFileAccess::readWhole(const std::string& path, std::string& text) const
 {
-    return readFileToString(path, text);
+    struct stat st;
+    const int fd = openRegularFile(path, st);
+    if (fd < 0) {
+        return false;
+    }
+    // The size is checked first so that a huge file is not read at all, and the read stays
+    // bounded for a file that grows meanwhile.
+    bool readable = static_cast<uint64_t>(st.st_size) <= readLimit;
+    std::string content;
+    std::vector<char> chunk(64 * 1024);
+    while (readable) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0 || content.size() + static_cast<std::string::size_type>(n) > readLimit) {
+            readable = false;
+        } else if (n == 0) {
+            break;
+        } else {
+            content.append(chunk.data(), static_cast<std::string::size_type>(n));
+        }
+    }
+    ::close(fd);
+    if (readable) {
+        text.swap(content);
+    }
+    return readable;
 }
 
 bool DiskFileAccess::exists(const std::string& path) const
 {
-    return fileExists(path);
+    struct stat st;
+    const int fd = openRegularFile(path, st);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    return true;
 }
 
 // The temporary file is removed on any failure, so the folder holds the old file only.
 bool DiskFileAccess::replaceWhole(const std::string& path, const std::string& text) const
 {
     const std::string target = replacementTarget(path);
+    struct stat old;
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) {
+        return false;
+    }
     std::vector<char> temp(target.begin(), target.end());
     const std::string suffix = ".XXXXXX";
     temp.insert(temp.end(), suffix.begin(), suffix.end());
     temp.push_back('\0');
+
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         return false;
     }
-    bool written = ::fchmod(fd, modeForReplacement(target)) == 0;
-    size_t done = 0;
-    while (written && done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            written = false;
-        } else {
-            done += static_cast<size_t>(n);
-        }
-    }
+    bool written = ::fchmod(fd, replacing ? (old.st_mode & 07777) : modeForNewFile()) == 0;
+    written = written && writeAll(fd, text);
     written = written && ::fsync(fd) == 0;
     written = (::close(fd) == 0) && written;
     written = written && std::rename(temp.data(), target.c_str()) == 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zol {
@@ -15,22 +16,34 @@ public:
 
     // Stores the whole file in text; false, with text untouched, when it cannot be read.
     virtual bool readWhole(const std::string& path, std::string& text) const = 0;
-    // True when the file can be opened for reading.
+    // True when the file is there to be read.
     virtual bool exists(const std::string& path) const = 0;
     // Replaces the file whole and atomically, so a reader sees the old or the new text, never
     // a part of one. A symbolic link is rewritten where it points and stays a link; a replaced
-    // file keeps its mode, a new one takes the mode an ordinary create gives. False, with
-    // nothing changed, when the file was not replaced.
+    // file keeps its mode, a new one takes the mode an ordinary create gives.
+    // False, with nothing changed, when the file was not replaced.
     virtual bool replaceWhole(const std::string& path, const std::string& text) const = 0;
 };
 
-// The real disk: the toolkit's file functions, and a replace by a temporary file beside the
-// file renamed over it. Stateless; one instance serves every caller.
+// The real disk. Only regular files (or links to them) are read or replaced: a device, a
+// FIFO or a folder at the path is never opened for reading, never waited on and never
+// replaced. A file larger than the read limit counts as unreadable, so that no file can
+// make a read take unbounded time or memory. A replace writes a temporary file beside the
+// file and renames it over it. Holds no state beyond the limit; one instance serves every
+// caller.
 class DiskFileAccess : public FileAccess {
 public:
+    // Ample for a settings file; a configuration never comes near it.
+    static constexpr uint32_t DEFAULT_READ_LIMIT = 1024 * 1024;
+
+    explicit DiskFileAccess(uint32_t readLimit = DEFAULT_READ_LIMIT);
+
     bool readWhole(const std::string& path, std::string& text) const override;
     bool exists(const std::string& path) const override;
     bool replaceWhole(const std::string& path, const std::string& text) const override;
+
+private:
+    const uint32_t readLimit;
 };
 
 } // namespace secure_file

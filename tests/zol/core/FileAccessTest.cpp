@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,67 @@ TEST_F(DiskFileAccessTest, ReadOnlyFolderKeepsTheOldFile)
     ::chmod(root.c_str(), 0755);
     EXPECT_EQ(readFile(file), "old");
     EXPECT_EQ(namesIn(root), std::vector<std::string>{"config.xml"});
+}
+
+// A FIFO would make an open for reading wait for a writer that never comes, and a device
+// must never be replaced by a regular file. The alarm ends the test should a read wait.
+TEST_F(DiskFileAccessTest, OnlyRegularFilesAreReadOrReplaced)
+{
+    ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
+    fs::create_symlink(root / "fifo", root / "link-to-fifo");
+    fs::create_directories(root / "folder");
+    fs::create_symlink(root / "folder", root / "link-to-folder");
+    std::vector<std::string> names = {"fifo", "link-to-fifo", "folder", "link-to-folder"};
+    // A device of its own, so that a replace gone wrong could only ever hit this copy.
+    if (::mknod(at("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        fs::create_symlink(root / "null", root / "link-to-null");
+        names.push_back("null");
+        names.push_back("link-to-null");
+    }
+    ::alarm(10);
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        struct stat before {};
+        ASSERT_EQ(::lstat(at(name).c_str(), &before), 0);
+        std::string text = "kept";
+        EXPECT_FALSE(files.readWhole(at(name), text));
+        EXPECT_EQ(text, "kept");
+        EXPECT_FALSE(files.exists(at(name)));
+        EXPECT_FALSE(files.replaceWhole(at(name), "text"));
+        struct stat after {};
+        ASSERT_EQ(::lstat(at(name).c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    ::alarm(0);
+    std::vector<std::string> left = namesIn(root);
+    std::sort(left.begin(), left.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(left, names) << "no temporary file may be left";
+}
+
+TEST_F(DiskFileAccessTest, ReadIsBoundedAndALargerFileIsUnreadable)
+{
+    const DiskFileAccess small(16);
+    struct Case {
+        const DiskFileAccess& files;
+        uint32_t size;
+        bool readable;
+    };
+    const uint32_t limit = DiskFileAccess::DEFAULT_READ_LIMIT;
+    EXPECT_EQ(limit, 1024u * 1024u);
+    const std::vector<Case> cases = {
+        {small, 0, true},       {small, 16, true},    {small, 17, false},
+        {small, 100000, false}, {files, limit, true}, {files, limit + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string content(c.size, 'x');
+        ASSERT_TRUE(writeFile(at("file"), content));
+        std::string text = "kept";
+        EXPECT_EQ(c.files.readWhole(at("file"), text), c.readable);
+        EXPECT_EQ(text, c.readable ? content : "kept");
+    }
 }
 
 } // namespace
