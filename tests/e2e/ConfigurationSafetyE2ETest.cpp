@@ -1,10 +1,16 @@
 // The configuration file under hostile or careless use of the built binary: paths that are
-// no regular file and files too large to read. Every test starts and ends without a
-// configuration file in the test install folder.
+// no regular file, files too large to read, writers being stopped, and files that belong
+// to another user. Every test starts and ends without a configuration file in the test
+// install folder.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,6 +54,26 @@ ProcessResult runVexraWithin10s(const std::vector<std::string>& args)
     std::vector<std::string> words = {"10", VEXRA_BINARY};
     words.insert(words.end(), args.begin(), args.end());
     return runProcess("/usr/bin/timeout", words);
+}
+
+// Starts the built binary without waiting for it, its output discarded.
+pid_t startVexra(const std::vector<std::string>& args)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        std::vector<char*> argv = {const_cast<char*>(VEXRA_BINARY)};
+        for (const auto& a : args) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(VEXRA_BINARY, argv.data());
+        _exit(127);
+    }
+    return pid;
 }
 
 struct Node {
@@ -160,6 +186,69 @@ TEST_F(ConfigurationSafetyE2E, FileBeyondTheReadBoundIsReplacedByTheDefaults)
             EXPECT_NE(r.out.find("LogFile: /var/log/ZOLI.log\n"), std::string::npos);
             EXPECT_EQ(readFile(configPath()).size(), 457u);
         }
+    }
+}
+
+// The signal is sent the moment the temporary file appears, inside the write-and-rename
+// window; the set holds it back until the file is whole and in place.
+TEST_F(ConfigurationSafetyE2E, SetInterruptedBySignalLeavesNoTemporaryFile)
+{
+    const std::string value = "LogFile=/tmp/" + std::string(100000, 'v') + ".log";
+    for (const int signal : {SIGINT, SIGTERM}) {
+        for (int round = 0; round < 10; ++round) {
+            SCOPED_TRACE(std::to_string(signal) + " round " + std::to_string(round));
+            clean();
+            ASSERT_EQ(runVexra({"set", "-system", "LogFile=/tmp/old.log"}).exitCode, 0);
+            const std::string before = readFile(configPath());
+
+            const int watch = inotify_init1(IN_CLOEXEC);
+            ASSERT_GE(watch, 0);
+            ASSERT_GE(inotify_add_watch(watch, installDir().c_str(), IN_CREATE), 0);
+            const pid_t pid = startVexra({"set", "-system", value});
+            pollfd ready{watch, POLLIN, 0};
+            ASSERT_EQ(poll(&ready, 1, 10000), 1) << "the set never made its temporary file";
+            kill(pid, signal);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            close(watch);
+
+            EXPECT_EQ(temporaryFiles(), std::vector<std::string>());
+            const std::string after = readFile(configPath());
+            EXPECT_TRUE(after == before || after.find(value.substr(8)) != std::string::npos);
+            EXPECT_EQ(runVexra({"version"}).exitCode, 0);
+            EXPECT_EQ(readFile(configPath()), after) << "what is left must load as valid";
+        }
+    }
+}
+
+TEST_F(ConfigurationSafetyE2E, ReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another owner";
+    }
+    struct Case {
+        std::string label;
+        std::string document;
+        std::vector<std::string> command;
+    };
+    const std::vector<Case> cases = {
+        {"a set", "", {"set", "-system", "EnableLog=true"}},
+        {"the start-up replacement of a broken file", "not a configuration", {"version"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        clean();
+        runVexra({"version"});
+        if (!c.document.empty()) {
+            ASSERT_TRUE(writeFile(configPath(), c.document));
+        }
+        ASSERT_EQ(chown(configPath().c_str(), 65534, 65534), 0);
+        ASSERT_EQ(runVexra(c.command).exitCode, 0);
+        struct stat st {};
+        ASSERT_EQ(stat(configPath().c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_NE(readFile(configPath()), c.document);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "zol/core/FileAccess.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +72,27 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
+// Holds back the signals that a terminal, a user or a service manager sends to end a
+// program, for as long as it lives; one that arrives meanwhile is delivered at the end.
+class TerminationSignalsHeld {
+public:
+    TerminationSignalsHeld()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+            sigaddset(&held, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &held, &previous);
+    }
+    ~TerminationSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
+    TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
+    TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
+
+private:
+    sigset_t previous;
+};
+
 } // namespace
 
 FileAccess::~FileAccess() = default;
@@ -134,10 +156,17 @@ bool DiskFileAccess::replaceWhole(const std::string& path, const std::string& te
     temp.insert(temp.end(), suffix.begin(), suffix.end());
     temp.push_back('\0');
 
+    const TerminationSignalsHeld held;
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         return false;
     }
+    if (replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Only root may give a file away, and others keep the group only when they belong
+        // to it; otherwise the file takes its writer's, as a create would.
+    }
+    // After the owner: a change of owner clears the set-id bits.
     bool written = ::fchmod(fd, replacing ? (old.st_mode & 07777) : modeForNewFile()) == 0;
     written = written && writeAll(fd, text);
     written = written && ::fsync(fd) == 0;

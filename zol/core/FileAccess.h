@@ -20,7 +20,7 @@ public:
     virtual bool exists(const std::string& path) const = 0;
     // Replaces the file whole and atomically, so a reader sees the old or the new text, never
     // a part of one. A symbolic link is rewritten where it points and stays a link; a replaced
-    // file keeps its mode, a new one takes the mode an ordinary create gives.
+    // file keeps its mode, owner and group, a new one takes what an ordinary create gives.
     // False, with nothing changed, when the file was not replaced.
     virtual bool replaceWhole(const std::string& path, const std::string& text) const = 0;
 };
@@ -29,8 +29,9 @@ public:
 // FIFO or a folder at the path is never opened for reading, never waited on and never
 // replaced. A file larger than the read limit counts as unreadable, so that no file can
 // make a read take unbounded time or memory. A replace writes a temporary file beside the
-// file and renames it over it. Holds no state beyond the limit; one instance serves every
-// caller.
+// file and renames it over it, with the termination signals held back meanwhile, so that
+// an interrupted writer leaves no temporary file. Holds no state beyond the limit; one
+// instance serves every caller.
 class DiskFileAccess : public FileAccess {
 public:
     // Ample for a settings file; a configuration never comes near it.

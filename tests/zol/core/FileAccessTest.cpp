@@ -216,4 +216,26 @@ TEST_F(DiskFileAccessTest, ReadIsBoundedAndALargerFileIsUnreadable)
     }
 }
 
+TEST_F(DiskFileAccessTest, ReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another owner";
+    }
+    const std::string file = at("config.xml");
+    ASSERT_TRUE(writeFile(file, "old"));
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    fs::create_symlink(root / "config.xml", root / "link");
+    for (const std::string& name : {std::string("config.xml"), std::string("link")}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(files.replaceWhole(at(name), "new " + name));
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(readFile(file), "new " + name);
+    }
+}
+
 } // namespace
