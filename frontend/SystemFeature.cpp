@@ -190,20 +190,32 @@ std::string SystemFeature::getConfigFilePath()
 void SystemFeature::loadConfig()
 {
     cli::framework::FunctionTrace trace(__FILE__, "loadConfig", __LINE__);
+    if (adoptFile()) {
+        return;
+    }
+    // Anything short of a valid document is replaced whole, unless another invocation has
+    // saved a valid one by the time the lock is ours; a failed write leaves the defaults in
+    // force for this invocation only.
+    const std::unique_ptr<zol::core::secure_file::UpdateLock> lock = files.lockForUpdate(configPath);
+    if (lock && !adoptFile()) {
+        writeConfig();
+    }
+}
+
+bool SystemFeature::adoptFile()
+{
     // A file that cannot be read leaves the text empty, which no valid document is.
     std::string text;
     files.readWhole(configPath, text);
     const std::unique_ptr<zol::core::PropertyMap> loaded = readConfigDocument(text);
-    if (loaded && isValidConfig(*loaded)) {
-        config->clear();
-        for (const auto& entry : *loaded) {
-            zol::core::addProperty(*config, entry.second);
-        }
-        return;
+    if (!loaded || !isValidConfig(*loaded)) {
+        return false;
     }
-    // Anything short of a valid document is replaced whole; a failed write leaves the
-    // defaults in force for this invocation only.
-    writeConfig();
+    config->clear();
+    for (const auto& entry : *loaded) {
+        zol::core::addProperty(*config, entry.second);
+    }
+    return true;
 }
 
 bool SystemFeature::writeConfig() const
@@ -216,6 +228,12 @@ bool SystemFeature::writeConfig() const
 cli::framework::ResultBase* SystemFeature::saveConfig(const zol::core::Property& property)
 {
     cli::framework::FunctionTrace trace(__FILE__, "saveConfig", __LINE__);
+    // The file is read again under the lock, so that a value another invocation saved after
+    // this one started is written back with this one, not lost to the text read back then.
+    const std::unique_ptr<zol::core::secure_file::UpdateLock> lock = files.lockForUpdate(configPath);
+    if (lock) {
+        adoptFile();
+    }
     for (const zol::core::Property& descriptor :
          {enableLogProperty(), enableLSIAdapterProperty(), logFileProperty()}) {
         if (property == descriptor) {
@@ -228,7 +246,7 @@ cli::framework::ResultBase* SystemFeature::saveConfig(const zol::core::Property&
             break;
         }
     }
-    if (!writeConfig()) {
+    if (!lock || !writeConfig()) {
         return new cli::framework::ErrorResult(CODE_WRITE_FAILED, MESSAGE_WRITE_FAILED + configPath, "");
     }
     return new cli::framework::SimpleResult(MESSAGE_SET_PREFIX + property.getKey() + MESSAGE_SET_SUFFIX);

@@ -75,6 +75,9 @@ private:
     SystemFeature& operator=(const SystemFeature&) = delete;
 
     void loadConfig();
+    // Takes the file's properties into the map when it holds a valid configuration; false,
+    // with the map unchanged, otherwise.
+    bool adoptFile();
     // Writes the whole configuration map to the file; false when it was not replaced.
     bool writeConfig() const;
 

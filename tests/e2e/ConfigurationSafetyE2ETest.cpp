@@ -1,7 +1,7 @@
 // The configuration file under hostile or careless use of the built binary: paths that are
-// no regular file, files too large to read, writers being stopped, and files that belong
-// to another user. Every test starts and ends without a configuration file in the test
-// install folder.
+// no regular file, files too large to read, writers running at once or being stopped, and
+// files that belong to another user. Every test
+// starts and ends without a configuration file in the test install folder.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/Process.h"
@@ -186,6 +188,41 @@ TEST_F(ConfigurationSafetyE2E, FileBeyondTheReadBoundIsReplacedByTheDefaults)
             EXPECT_NE(r.out.find("LogFile: /var/log/ZOLI.log\n"), std::string::npos);
             EXPECT_EQ(readFile(configPath()).size(), 457u);
         }
+    }
+}
+
+// The setters of one key must not undo a concurrent set of the other: each reads, changes
+// and replaces the file under the update lock.
+TEST_F(ConfigurationSafetyE2E, ConcurrentSetsAllLand)
+{
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        clean();
+        ASSERT_EQ(runVexra({"version"}).exitCode, 0);
+        std::set<std::string> logFiles;
+        std::vector<std::vector<std::string>> commands = {{"set", "-system", "EnableLog=true"}};
+        for (int writer = 0; writer < 8; ++writer) {
+            const std::string logFile = "/tmp/writer-" + std::to_string(writer) + ".log";
+            logFiles.insert(logFile);
+            commands.push_back({"set", "-system", "LogFile=" + logFile});
+        }
+        std::vector<ProcessResult> results(commands.size());
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            threads.emplace_back([&, i] { results[i] = runVexra(commands[i]); });
+        }
+        for (auto& thread : threads) {
+            thread.join();
+        }
+        for (size_t i = 0; i < commands.size(); ++i) {
+            EXPECT_EQ(results[i].exitCode, 0) << commands[i][2];
+        }
+        const std::string shown = runVexra({"show", "-system"}).out;
+        EXPECT_NE(shown.find("EnableLog: true\n"), std::string::npos) << shown;
+        const std::string::size_type at = shown.find("LogFile: ");
+        ASSERT_NE(at, std::string::npos) << shown;
+        const std::string logFile = shown.substr(at + 9, shown.find('\n', at) - at - 9);
+        EXPECT_EQ(logFiles.count(logFile), 1u) << logFile;
     }
 }
 

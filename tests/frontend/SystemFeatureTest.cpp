@@ -287,6 +287,38 @@ TEST_F(SystemFeatureTest, FailedWriteKeepsTheDefaultsAndAnswersError5WithThePath
     EXPECT_FALSE(files.has(CONFIG));
 }
 
+// Each invocation read the file when it started; a set that wrote back what it read then
+// would drop what another invocation saved meanwhile.
+TEST_F(SystemFeatureTest, SetsOfTwoInvocationsKeepEachOthersValues)
+{
+    SystemFeature first(CONFIG, files);
+    SystemFeature second(CONFIG, files);
+    EXPECT_EQ(
+        outcome(second.saveConfig(zol::core::Property(logFileProperty(), std::string("/tmp/b.log")))).code,
+        0);
+    EXPECT_EQ(outcome(first.saveConfig(zol::core::Property(enableLogProperty(), std::string("true")))).code,
+              0);
+    const SystemFeature after(CONFIG, files);
+    EXPECT_EQ(valueOf(after, "EnableLog"), "true");
+    EXPECT_EQ(valueOf(after, "LogFile"), "/tmp/b.log");
+    EXPECT_EQ(files.unlockedReplaceCount(), 0) << "every write, the start-up one included, holds the lock";
+    EXPECT_EQ(files.lockHolders(), 0);
+}
+
+TEST_F(SystemFeatureTest, WithoutTheLockNothingIsWrittenAndASetAnswersError5)
+{
+    files.put(CONFIG, "not a configuration");
+    files.failLock(true);
+    SystemFeature feature(CONFIG, files);
+    EXPECT_EQ(valueOf(feature, "LogFile"), "/var/log/ZOLI.log");
+    const Outcome o =
+        outcome(feature.saveConfig(zol::core::Property(enableLogProperty(), std::string("true"))));
+    EXPECT_EQ(o.code, 5);
+    EXPECT_EQ(o.text, "Error: Failed to write VEXRA configuration file. " + CONFIG);
+    EXPECT_EQ(files.replaceCount(), 0);
+    EXPECT_EQ(files.text(CONFIG), "not a configuration");
+}
+
 // Loading mutes the toolkit log only while it parses; whatever state the log was in
 // before must hold afterwards, also when the document did not parse.
 TEST_F(SystemFeatureTest, LoadingLeavesTheToolkitLogStateAsItFoundIt)

@@ -2,6 +2,21 @@
 
 namespace vexra::test {
 
+namespace {
+
+class CountedLock : public zol::core::secure_file::UpdateLock {
+public:
+    explicit CountedLock(int32_t& holders) : holders(holders) { ++holders; }
+    ~CountedLock() override { --holders; }
+    CountedLock(const CountedLock&) = delete;
+    CountedLock& operator=(const CountedLock&) = delete;
+
+private:
+    int32_t& holders;
+};
+
+} // namespace
+
 bool MemoryFileAccess::readWhole(const std::string& path, std::string& text) const
 {
     const auto it = files.find(path);
@@ -20,11 +35,22 @@ bool MemoryFileAccess::exists(const std::string& path) const
 bool MemoryFileAccess::replaceWhole(const std::string& path, const std::string& text) const
 {
     ++replaces;
+    if (holders == 0) {
+        ++unlockedReplaces;
+    }
     if (replaceFails) {
         return false;
     }
     files[path] = text;
     return true;
+}
+
+std::unique_ptr<zol::core::secure_file::UpdateLock> MemoryFileAccess::lockForUpdate(const std::string&) const
+{
+    if (lockFails) {
+        return nullptr;
+    }
+    return std::unique_ptr<zol::core::secure_file::UpdateLock>(new CountedLock(holders));
 }
 
 std::string MemoryFileAccess::text(const std::string& path) const

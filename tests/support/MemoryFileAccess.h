@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "zol/core/FileAccess.h"
@@ -9,25 +10,35 @@
 namespace vexra::test {
 
 // An in-memory disk for unit tests: a map from path to text. A test stores files, makes every
-// later replace fail, and reads back what was written and how often a replace was asked for.
+// later replace or lock fail, and reads back what was written, how often a replace was asked
+// for and how many of those came without the update lock held.
 class MemoryFileAccess : public zol::core::secure_file::FileAccess {
 public:
     bool readWhole(const std::string& path, std::string& text) const override;
     bool exists(const std::string& path) const override;
     // Counts every call; stores the text unless replacing was made to fail.
     bool replaceWhole(const std::string& path, const std::string& text) const override;
+    // One lock for every path; null when locking was made to fail. Never waits: a test
+    // that takes it twice sees the count of holders rise.
+    std::unique_ptr<zol::core::secure_file::UpdateLock> lockForUpdate(const std::string& path) const override;
 
     void put(const std::string& path, const std::string& text) { files[path] = text; }
     bool has(const std::string& path) const { return files.count(path) != 0; }
     // The stored text; empty when there is no such file.
     std::string text(const std::string& path) const;
     void failReplace(bool fail) { replaceFails = fail; }
+    void failLock(bool fail) { lockFails = fail; }
     int32_t replaceCount() const { return replaces; }
+    int32_t unlockedReplaceCount() const { return unlockedReplaces; }
+    int32_t lockHolders() const { return holders; }
 
 private:
     mutable std::map<std::string, std::string> files;
     mutable int32_t replaces = 0;
+    mutable int32_t unlockedReplaces = 0;
+    mutable int32_t holders = 0;
     bool replaceFails = false;
+    bool lockFails = false;
 };
 
 } // namespace vexra::test

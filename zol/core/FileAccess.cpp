@@ -2,14 +2,16 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <vector>
+
+#include <boost/filesystem/path.hpp>
 
 namespace zol {
 namespace core {
@@ -93,7 +95,22 @@ private:
     sigset_t previous;
 };
 
+// flock on the open folder; closing the descriptor releases it, as does the kernel when
+// the holder dies.
+class FolderLock : public UpdateLock {
+public:
+    explicit FolderLock(int fd) : fd(fd) {}
+    ~FolderLock() override { ::close(fd); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    const int fd;
+};
+
 } // namespace
+
+UpdateLock::~UpdateLock() = default;
 
 FileAccess::~FileAccess() = default;
 
@@ -176,6 +193,27 @@ bool DiskFileAccess::replaceWhole(const std::string& path, const std::string& te
         ::unlink(temp.data());
     }
     return written;
+}
+
+std::unique_ptr<UpdateLock> DiskFileAccess::lockForUpdate(const std::string& path) const
+{
+    // The folder of the file that is replaced, so that a link and the file it points to
+    // share one lock.
+    std::string folder = boost::filesystem::path(replacementTarget(path)).parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            return nullptr;
+        }
+    }
+    return std::unique_ptr<UpdateLock>(new FolderLock(fd));
 }
 
 } // namespace secure_file

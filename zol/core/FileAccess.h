@@ -1,11 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace zol {
 namespace core {
 namespace secure_file {
+
+// Held by a writer from before it reads a file until after it has replaced it, so that
+// writers of the same file take turns and none works from a text another has replaced
+// meanwhile. Released when destroyed; readers take none.
+class UpdateLock {
+public:
+    virtual ~UpdateLock();
+};
 
 // The whole-file operations a unit needs from the disk, behind one interface so that the unit
 // gets them through its constructor: `main` passes a DiskFileAccess, tests an in-memory fake.
@@ -23,6 +32,9 @@ public:
     // file keeps its mode, owner and group, a new one takes what an ordinary create gives.
     // False, with nothing changed, when the file was not replaced.
     virtual bool replaceWhole(const std::string& path, const std::string& text) const = 0;
+    // Waits for the update lock of the file; null when it cannot be taken, in which case the
+    // file cannot be replaced either.
+    virtual std::unique_ptr<UpdateLock> lockForUpdate(const std::string& path) const = 0;
 };
 
 // The real disk. Only regular files (or links to them) are read or replaced: a device, a
@@ -30,8 +42,9 @@ public:
 // replaced. A file larger than the read limit counts as unreadable, so that no file can
 // make a read take unbounded time or memory. A replace writes a temporary file beside the
 // file and renames it over it, with the termination signals held back meanwhile, so that
-// an interrupted writer leaves no temporary file. Holds no state beyond the limit; one
-// instance serves every caller.
+// an interrupted writer leaves no temporary file. The update lock is an advisory lock on
+// the folder the file is replaced in, which the kernel releases when its holder dies.
+// Holds no state beyond the limit; one instance serves every caller.
 class DiskFileAccess : public FileAccess {
 public:
     // Ample for a settings file; a configuration never comes near it.
@@ -42,6 +55,7 @@ public:
     bool readWhole(const std::string& path, std::string& text) const override;
     bool exists(const std::string& path) const override;
     bool replaceWhole(const std::string& path, const std::string& text) const override;
+    std::unique_ptr<UpdateLock> lockForUpdate(const std::string& path) const override;
 
 private:
     const uint32_t readLimit;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +45,14 @@ protected:
     {
         struct stat st {};
         return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+    }
+    // Whether another open of the folder could take its lock now.
+    static bool folderLockIsFree(const std::string& folder)
+    {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return free;
     }
 
     const vexra::test::TempFolder folder{"vexra-fileaccess-"};
@@ -236,6 +248,46 @@ TEST_F(DiskFileAccessTest, ReplacedFileKeepsItsOwnerAndGroup)
         EXPECT_EQ(st.st_mode & 07777, 0640u);
         EXPECT_EQ(readFile(file), "new " + name);
     }
+}
+
+// The lock is on the folder the file is replaced in, so a link and its target share it;
+// the kernel drops it with its holder, whichever way that ends.
+TEST_F(DiskFileAccessTest, UpdateLockHoldsTheFolderUntilReleasedOrItsHolderDies)
+{
+    fs::create_directories(root / "elsewhere");
+    ASSERT_TRUE(writeFile(at("elsewhere/config.xml"), "text"));
+    fs::create_symlink(root / "elsewhere" / "config.xml", root / "link");
+    {
+        const auto lock = files.lockForUpdate(at("link"));
+        ASSERT_NE(lock, nullptr);
+        EXPECT_FALSE(folderLockIsFree(at("elsewhere")));
+        EXPECT_TRUE(folderLockIsFree(root.string()));
+    }
+    EXPECT_TRUE(folderLockIsFree(at("elsewhere")));
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const auto lock = files.lockForUpdate(at("config.xml"));
+        const char held = lock ? 'y' : 'n';
+        if (::write(ready[1], &held, 1) != 1) {
+            ::_exit(1);
+        }
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    EXPECT_FALSE(folderLockIsFree(root.string()));
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(folderLockIsFree(root.string()));
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    EXPECT_EQ(files.lockForUpdate(at("no/such/folder/config.xml")), nullptr);
 }
 
 } // namespace
