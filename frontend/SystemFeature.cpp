@@ -11,6 +11,7 @@
 #include "zol/core/XmlObject.h"
 #include "zol/core/XmlVocabulary.h"
 #include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
 #include "zol/interfaces/cli/cliframework/ErrorResult.h"
 #include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 #include "zol/interfaces/cli/cliframework/NotImplementedErrorResult.h"
@@ -41,6 +42,9 @@ const std::string MESSAGE_SET_SUFFIX = " successful.";
 const std::string MESSAGE_PROPERTY_NOT_FOUND = "Could not find property for: ";
 const std::string MESSAGE_INVALID_VALUE_PREFIX = "Invalid value for ";
 const std::string MESSAGE_INVALID_VALUE_SUFFIX = " property. Supported values are 'true' and 'false'.";
+const std::string MESSAGE_UNSTORABLE_VALUE_SUFFIX =
+    " property. The configuration file cannot hold control characters other than tab, bytes that "
+    "are not UTF-8, U+FFFE or U+FFFF.";
 const std::string MESSAGE_INVALID_PROPERTY = "Invalid property";
 const std::string MESSAGE_PROPERTY_DOES_NOT_EXIST = "Property does not exist.";
 
@@ -56,6 +60,26 @@ bool isSwitchValue(const std::string& text)
 {
     return zol::core::strings::equals(text, SWITCH_TRUE, true) ||
            zol::core::strings::equals(text, SWITCH_FALSE, true);
+}
+
+// Whether the configuration document can carry the text as it stands. XML has no form for
+// control characters, bytes that are not UTF-8 or U+FFFE and U+FFFF, and an XML reader turns
+// a line break in an attribute value into a blank; a file holding one would not read back.
+bool documentCanCarry(const std::string& text)
+{
+    for (std::string::size_type at = 0; at < text.size();) {
+        const std::string::size_type length = cli::framework::stringUtf8SequenceLength(text, at);
+        const unsigned char byte = static_cast<unsigned char>(text[at]);
+        if (length == 0 || (byte < 0x20 && byte != '\t')) {
+            return false;
+        }
+        if (length == 3 && byte == 0xEF && text[at + 1] == '\xBF' &&
+            (text[at + 2] == '\xBE' || text[at + 2] == '\xBF')) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
 }
 
 // Keeps the toolkit log quiet for its lifetime: a broken configuration file is replaced
@@ -320,6 +344,11 @@ cli::framework::ResultBase* SystemFeature::setProperty(zol::core::Property& desc
         }
     } else if (!zol::core::strings::equals(propertyName, logFileProperty().getKey(), true)) {
         return new cli::framework::ErrorResult(CODE_INVALID_PROPERTY, MESSAGE_INVALID_PROPERTY, "");
+    }
+    if (!documentCanCarry(value)) {
+        return new cli::framework::ErrorResult(
+            CODE_INVALID_VALUE, MESSAGE_INVALID_VALUE_PREFIX + propertyName + MESSAGE_UNSTORABLE_VALUE_SUFFIX,
+            "");
     }
     descriptor.setValue(value);
     return saveConfig(descriptor);

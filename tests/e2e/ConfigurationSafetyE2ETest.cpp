@@ -1,6 +1,6 @@
-// The configuration file under hostile or careless use of the built binary: paths that are
-// no regular file, files too large to read, writers running at once or being stopped, and
-// files that belong to another user. Every test
+// The configuration file under hostile or careless use of the built binary: values the
+// document cannot carry, paths that are no regular file, files too large to read, writers
+// running at once or being stopped, and files that belong to another user. Every test
 // starts and ends without a configuration file in the test install folder.
 
 #include <fcntl.h>
@@ -21,6 +21,7 @@
 
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Validate.h"
 
 using namespace vexra::test;
 namespace fs = std::filesystem;
@@ -121,6 +122,58 @@ protected:
 
     const TempFolder scratch{"vexra-config-safety-"};
 };
+
+TEST_F(ConfigurationSafetyE2E, SetRefusesValuesTheDocumentCannotCarryAndKeepsTheFile)
+{
+    ASSERT_EQ(runVexra({"set", "-system", "LogFile=/tmp/kept.log"}).exitCode, 0);
+    const std::string before = readFile(configPath());
+    const Node node = nodeAt(configPath());
+    const std::string refusal =
+        "Error: Invalid value for LogFile property. The configuration file cannot hold "
+        "control characters other than tab, bytes that are not UTF-8, U+FFFE or "
+        "U+FFFF.\n";
+    struct Case {
+        std::string label;
+        std::string value;
+    };
+    const std::vector<Case> refused = {
+        {"control character", "/tmp/a\001b"}, {"line feed", "/tmp/a\nb"},
+        {"carriage return", "/tmp/a\rb"},     {"unit separator", "/tmp/a\037b"},
+        {"byte 0xFF", "/tmp/a\377b"},         {"overlong slash", "/tmp/a\300\257b"},
+        {"surrogate", "/tmp/a\355\240\200b"}, {"beyond U+10FFFF", "/tmp/a\364\220\200\200b"},
+        {"cut sequence", "/tmp/a\303"},       {"U+FFFE", "/tmp/a\357\277\276b"},
+        {"U+FFFF", "/tmp/a\357\277\277b"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.label);
+        const ProcessResult r = runVexra({"set", "-system", "LogFile=" + c.value});
+        EXPECT_EQ(r.exitCode, 6);
+        EXPECT_EQ(r.out, refusal);
+        EXPECT_EQ(readFile(configPath()), before);
+        EXPECT_TRUE(nodeAt(configPath()) == node) << "the file must not be rewritten";
+    }
+
+    // Tab, characters beyond ASCII and DEL are fine in a document, and read back as typed.
+    const std::vector<Case> accepted = {
+        {"tab", "/tmp/a\tb"},
+        {"accented letters", "/tmp/\303\251t\303\251"},
+        {"U+FFFD", "/tmp/\357\277\275"},
+        {"U+1F4BE", "/tmp/\360\237\222\276"},
+        {"DEL", "/tmp/a\177b"},
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.label);
+        const std::string& value = c.value;
+        const ProcessResult r = runVexra({"set", "-system", "LogFile=" + value});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, "Set LogFile successful.\n");
+        const std::string written = readFile(configPath());
+        EXPECT_TRUE(isWellFormedXml(written)) << written;
+        const ProcessResult shown = runVexra({"show", "-system"});
+        EXPECT_NE(shown.out.find("LogFile: " + value + "\n"), std::string::npos) << shown.out;
+        EXPECT_EQ(readFile(configPath()), written) << "the written document must load as valid";
+    }
+}
 
 // A FIFO would make every command wait; a device or a folder must never be replaced by a
 // regular file. The defaults are used in memory and a set says it could not write.
