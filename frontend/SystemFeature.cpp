@@ -1,6 +1,7 @@
 #include "frontend/SystemFeature.h"
 
 #include <memory>
+#include <unordered_set>
 
 #include <boost/log/core.hpp>
 
@@ -163,15 +164,9 @@ zol::core::Property logFileProperty()
 
 bool containsIgnoreCase(const std::vector<std::string>& names, const std::string& name)
 {
-    const auto lower = [](std::string text) {
-        for (char& c : text) {
-            c = static_cast<char>(::tolower(static_cast<unsigned char>(c)));
-        }
-        return text;
-    };
-    const std::string wanted = lower(name);
+    const std::string wanted = cli::framework::stringToLower(name);
     for (const auto& entry : names) {
-        if (lower(entry) == wanted) {
+        if (cli::framework::stringToLower(entry) == wanted) {
             return true;
         }
     }
@@ -364,16 +359,25 @@ cli::framework::ResultBase* SystemFeature::showConfig(const cli::framework::Pars
     const std::vector<std::string> wanted =
         displayGiven ? zol::core::strings::split(display->second, ",") : CONFIG_PROPERTY_NAMES;
 
+    // Names meet in lower case in hashed sets, so that a "-display" list of any length
+    // costs time in proportion to its length.
+    std::unordered_set<std::string> wantedNames;
+    for (const auto& wantedName : wanted) {
+        wantedNames.insert(cli::framework::stringToLower(wantedName));
+    }
+    std::unordered_set<std::string> listedNames;
     cli::framework::PropertyListResult list;
     for (const auto& entry : *config) {
-        if (all || containsIgnoreCase(wanted, entry.first)) {
+        const std::string key = cli::framework::stringToLower(entry.first);
+        if (all || wantedNames.count(key) != 0) {
             list.insert(entry.first, configValueText(entry.second));
+            listedNames.insert(key);
         }
     }
     if (displayGiven) {
-        // Checked against the list as it grows, so a name typed twice is listed once.
+        // Checked against the names listed so far, so a name typed twice is listed once.
         for (const auto& wantedName : wanted) {
-            if (!list.contains(wantedName)) {
+            if (listedNames.insert(cli::framework::stringToLower(wantedName)).second) {
                 list.insert(wantedName, MESSAGE_PROPERTY_DOES_NOT_EXIST);
             }
         }

@@ -8,12 +8,16 @@ namespace framework {
 FunctionTrace::FunctionTrace(const char* file, const char* functionName, const int& line)
     : functionName(functionName != nullptr ? functionName : "")
 {
-    logger.log("Entering " + this->functionName, file != nullptr ? file : "", line);
+    if (logger.accepts(3)) {
+        logger.log("Entering " + std::string(this->functionName), file != nullptr ? file : "", line);
+    }
 }
 
 FunctionTrace::~FunctionTrace()
 {
-    logger.log("Exiting " + functionName);
+    if (logger.accepts(3)) {
+        logger.log("Exiting " + std::string(functionName));
+    }
 }
 
 } // namespace framework

@@ -7,8 +7,8 @@ namespace framework {
 
 // Brackets a function in the framework log: "Entering <name>" when built (with the
 // caller's file and line) and "Exiting <name>" when destroyed, both at level 3.
-// Callers pass their own function name as a literal; the object never throws out of
-// its destructor.
+// Callers pass their own function name as a literal, which the object keeps by address;
+// it builds no text while the logger would drop it and never throws out of its destructor.
 class FunctionTrace {
 public:
     FunctionTrace(const char* file, const char* functionName, const int& line);
@@ -18,7 +18,7 @@ public:
     FunctionTrace& operator=(const FunctionTrace&) = delete;
 
 private:
-    std::string functionName;
+    const char* const functionName;
 };
 
 } // namespace framework

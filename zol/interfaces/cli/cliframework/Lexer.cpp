@@ -21,25 +21,13 @@ std::vector<std::string> withLeadingDash(const std::vector<std::string>& names)
     return result;
 }
 
-std::vector<std::string> lowered(const std::vector<std::string>& words)
+template <typename Index> Index indexed(const std::vector<std::string>& words)
 {
-    std::vector<std::string> result;
-    result.reserve(words.size());
-    for (const std::string& word : words) {
-        result.push_back(stringToLower(word));
+    Index index;
+    for (typename Index::mapped_type i = 0; i < words.size(); ++i) {
+        index.emplace(stringToLower(words[i]), i); // keeps the first entry of a form
     }
-    return result;
-}
-
-// Index of the first word equal to the lower-case piece, or -1.
-long findWord(const std::vector<std::string>& lowerWords, const std::string& lowerPiece)
-{
-    for (size_t i = 0; i < lowerWords.size(); ++i) {
-        if (lowerWords[i] == lowerPiece) {
-            return static_cast<long>(i);
-        }
-    }
-    return -1;
+    return index;
 }
 
 } // namespace
@@ -50,10 +38,10 @@ Lexer::Lexer(const std::vector<std::string>& verbs, const std::vector<std::strin
       properties(propertyNames)
 {
     FunctionTrace trace(__FILE__, "Lexer", __LINE__);
-    lowerVerbs = lowered(this->verbs);
-    lowerTargets = lowered(targets);
-    lowerOptions = lowered(options);
-    lowerProperties = lowered(properties);
+    verbIndex = indexed<WordIndex>(this->verbs);
+    targetIndex = indexed<WordIndex>(targets);
+    optionIndex = indexed<WordIndex>(options);
+    propertyIndex = indexed<WordIndex>(properties);
 }
 
 std::vector<Token> Lexer::tokenize(int argc, const char* const* argv)
@@ -104,14 +92,14 @@ std::vector<Token> Lexer::tokenize(const std::vector<std::string>& words)
 
     struct WordList {
         const std::vector<std::string>& words;
-        const std::vector<std::string>& lowerWords;
+        const WordIndex& index;
         TokenType type;
         const char* logText;
     };
-    const WordList lists[] = {{verbs, lowerVerbs, Verb, "Found verb: "},
-                              {targets, lowerTargets, Target, "Found target: "},
-                              {options, lowerOptions, Option, "Found option: "},
-                              {properties, lowerProperties, Property, "Found property: "}};
+    const WordList lists[] = {{verbs, verbIndex, Verb, "Found verb: "},
+                              {targets, targetIndex, Target, "Found target: "},
+                              {options, optionIndex, Option, "Found option: "},
+                              {properties, propertyIndex, Property, "Found property: "}};
 
     std::vector<Token> tokens;
     tokens.reserve(pieces.size());
@@ -127,11 +115,11 @@ std::vector<Token> Lexer::tokenize(const std::vector<std::string>& words)
         }
         bool matched = false;
         for (const WordList& list : lists) {
-            const long index = findWord(list.lowerWords, lower);
-            if (index >= 0) {
+            const auto found = list.index.find(lower);
+            if (found != list.index.end()) {
                 logger.buffer << list.logText << lower << std::endl;
                 logger.flush();
-                tokens.push_back(Token{list.words[static_cast<size_t>(index)], list.type});
+                tokens.push_back(Token{list.words[found->second], list.type});
                 matched = true;
                 break;
             }

@@ -3,6 +3,7 @@
 #include "zol/interfaces/cli/cliframework/Token.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace cli {
@@ -28,11 +29,13 @@ private:
     std::vector<std::string> targets;
     std::vector<std::string> options;
     std::vector<std::string> properties;
-    // Lower-case forms of the four lists, made once instead of once per piece.
-    std::vector<std::string> lowerVerbs;
-    std::vector<std::string> lowerTargets;
-    std::vector<std::string> lowerOptions;
-    std::vector<std::string> lowerProperties;
+    // The lower-case form of every word of a list to the first entry of that form, made
+    // once, so that each piece is looked up in constant time whatever the lists hold.
+    using WordIndex = std::unordered_map<std::string, std::vector<std::string>::size_type>;
+    WordIndex verbIndex;
+    WordIndex targetIndex;
+    WordIndex optionIndex;
+    WordIndex propertyIndex;
 };
 
 } // namespace framework

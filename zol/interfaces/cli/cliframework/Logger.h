@@ -65,6 +65,9 @@ public:
     void log(const std::string& message);
     void log(const std::string& message, const std::string& file, const int32_t& line);
 
+    // Whether a message of the level would reach a channel: callers that build costly texts
+    // (the function trace, on every call of the engine) ask first.
+    bool accepts(int32_t level) const { return channel != nullptr && level <= maxLevel; }
     void setChannel(LogChannelBase* value) { channel = value; }
     LogChannelBase* getChannel() const { return channel; }
     void setMaxLevel(const int32_t& value) { maxLevel = value; }

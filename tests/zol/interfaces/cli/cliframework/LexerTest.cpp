@@ -80,9 +80,10 @@ TEST(LexerTest, TokenizesArgumentArray)
 
 TEST(LexerTest, FirstListThatHoldsTheWordDecides)
 {
-    // "show" is a verb and a property, "-x" a target and an option.
-    Lexer lexer({"show"}, {"-x"}, {"-x"}, {"show"});
-    EXPECT_EQ(render(lexer.tokenize({"show", "-X"})), "show[Verb] -x[Target] ");
+    // "show" is a verb and a property, "-x" a target and an option; within a list the
+    // first spelling of a word is the one tokens carry.
+    Lexer lexer({"show"}, {"-x"}, {"-x"}, {"show", "Key", "KEY"});
+    EXPECT_EQ(render(lexer.tokenize({"show", "-X", "key"})), "show[Verb] -x[Target] Key[Property] ");
 }
 
 TEST(LexerTest, TargetAndOptionNamesGetTheirDash)
