@@ -1,9 +1,10 @@
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "frontend/ExitStatus.h"
 #include "frontend/MorvaSSDFeature.h"
+#include "frontend/ResultOutput.h"
 #include "frontend/SystemFeature.h"
 #include "frontend/VersionFeature.h"
 #include "zol/core/FileAccess.h"
@@ -30,7 +31,8 @@ int main(int argc, char* argv[])
 
     // An empty argument vector or a null program name leaves the name empty.
     const bool haveProgramName = argc > 0 && argv != nullptr && argv[0] != nullptr;
-    framework->programName = haveProgramName ? argv[0] : "";
+    const std::string programName = haveProgramName ? argv[0] : "";
+    framework->programName = programName;
 
     std::vector<std::string> words;
     for (int i = 1; i < argc && argv != nullptr && argv[i] != nullptr; ++i) {
@@ -54,7 +56,8 @@ int main(int argc, char* argv[])
     if (result == nullptr) {
         return 0;
     }
-    std::cout << text << std::endl;
+    // Output that cannot be written must not pass for success.
+    const int status = pal::printResult(stdout, stderr, programName, text, pal::exitStatusFor(errorCode));
     delete result;
-    return pal::exitStatusFor(errorCode);
+    return status;
 }

@@ -142,3 +142,29 @@ TEST(CliE2E, CommonOptionChecksOnTheBinary)
         EXPECT_EQ(201, r.exitCode) << c.words[1];
     }
 }
+
+// Output that cannot be written is a failure, told on standard error; a command that
+// already failed keeps its own status.
+TEST(CliE2E, OutputThatCannotBeWrittenFailsTheRun)
+{
+    struct Case {
+        std::string line; // the shell's words after the program, "$0"
+        int status;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"show -system >/dev/full", 1, "No space left on device"},
+        {"version >&-", 1, "Bad file descriptor"},
+        {"foo >/dev/full", 201, "No space left on device"},
+        {"version >/dev/null", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ProcessResult r = runProcess("/bin/sh", {"-c", "\"$0\" " + c.line, VEXRA_BINARY});
+        EXPECT_EQ(r.exitCode, c.status);
+        EXPECT_EQ(r.out, "");
+        const std::string message =
+            std::string(VEXRA_BINARY) + ": cannot write the result to standard output: " + c.reason + "\n";
+        EXPECT_EQ(r.err, c.reason.empty() ? "" : message);
+    }
+}
