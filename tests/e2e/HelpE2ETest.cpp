@@ -101,3 +101,22 @@ TEST(HelpE2E, FiltersByVerbAndName)
     const ProcessResult both = runVexra({"help", "verb=version", "Name=Help"});
     EXPECT_EQ("No commands to display\n\n", both.out);
 }
+
+// Help for a line that several commands match is the full help of each, in the order
+// they are published; without "-help" such a line stays an error.
+TEST(HelpE2E, HelpForSeveralMatchingCommandsShowsEachInFull)
+{
+    const ProcessResult text = runVexra({"set", "-help", "-system"});
+    EXPECT_EQ(0, text.exitCode);
+    EXPECT_EQ("", text.err);
+    expectGolden("help/set_system_commands.txt", text.out);
+    EXPECT_EQ(text.out, runVexra({"set", "-h", "-system"}).out);
+
+    const ProcessResult json = runVexra({"set", "-help", "-output", "json", "-system"});
+    EXPECT_EQ(0, json.exitCode);
+    EXPECT_TRUE(isValidJson(json.out)) << json.out;
+    EXPECT_NE(std::string::npos, json.out.find("\"EnableLog\": {")) << json.out;
+    EXPECT_NE(std::string::npos, json.out.find("\"LogFile\": {")) << json.out;
+    const ProcessResult xml = runVexra({"set", "-help", "-o", "nvmxml", "-system"});
+    EXPECT_TRUE(isWellFormedXml(xml.out)) << xml.out;
+}

@@ -303,10 +303,29 @@ ResultBase* Framework::execute(int argc, const char* const* argv)
             logLine("Commands left after checking required options: " + std::to_string(candidates.size()));
         }
 
+        const bool helpGiven = parser.getParsedCommand().options.count(OPTION_HELP.name) != 0;
         if (candidates.empty()) {
             ParseErrorResult* error = new ParseErrorResult();
             error->setPotentialCommands(potentialCommands);
             result = error;
+        } else if (candidates.size() > 1 && helpGiven) {
+            // Help for a line that several commands match is the full help of each, in order.
+            const ParsedCommand parsed = parser.getParsedCommand();
+            std::vector<CommandSpec> specs;
+            for (const CommandRef& candidate : candidates) {
+                logLine("Executing: " + candidate.first.asStr());
+                specs.push_back(candidate.first);
+            }
+            HelpFeature help(specs);
+            result = help.validate(parsed);
+            for (const CommandSpec& spec : specs) {
+                if (result == nullptr) {
+                    result = parser.checkValues(spec);
+                }
+            }
+            if (result == nullptr) {
+                result = help.run(specs.front().id, parsed);
+            }
         } else if (candidates.size() > 1) {
             result = new ErrorResult(RESULT_CODE_ERROR, MORE_THAN_ONE_COMMAND, "");
             std::string conflicting = "The conflicting commands are: ";

@@ -20,9 +20,11 @@ const std::string HELP_COMMAND_DESCRIPTION =
 
 } // namespace
 
-HelpFeature::HelpFeature() : FeatureBase(), name(HELP_COMMAND_NAME), spec() {}
+HelpFeature::HelpFeature() : FeatureBase(), name(HELP_COMMAND_NAME), specs() {}
 
-HelpFeature::HelpFeature(const CommandSpec& spec) : FeatureBase(), name(), spec(spec)
+HelpFeature::HelpFeature(const CommandSpec& spec) : HelpFeature(std::vector<CommandSpec>(1, spec)) {}
+
+HelpFeature::HelpFeature(const std::vector<CommandSpec>& specs) : FeatureBase(), name(), specs(specs)
 {
     FunctionTrace trace(__FILE__, "HelpFeature", __LINE__);
 }
@@ -43,9 +45,11 @@ ResultBase* HelpFeature::run(const int&, const ParsedCommand& parsedCommand)
     FunctionTrace trace(__FILE__, "run", __LINE__);
     std::unique_ptr<HelpResult> result(new HelpResult());
     if (parsedCommand.verb != VERB_HELP) {
-        // Built for one command given with "-help": describe just that one.
-        result->push_back(spec);
-        result->setShowFull(true);
+        // Built for a command line given with "-help": describe just its commands.
+        for (const CommandSpec& spec : specs) {
+            result->push_back(spec);
+        }
+        result->setEachInFull(true);
     } else {
         std::string verbFilter;
         const auto verb = parsedCommand.properties.find(PROPERTY_VERB.name);

@@ -11,12 +11,13 @@ namespace framework {
 
 // The built-in help: publishes the "help" command (optional properties Name and verb)
 // and answers it with the matching commands of every registered feature, in the
-// framework's sort order. Built from one command it is the temporary help of a
-// command given with "-help" and describes only that command. Results belong to the caller.
+// framework's sort order. Built from commands it is the temporary help of a command line
+// given with "-help" and describes just those, each in full. Results belong to the caller.
 class HelpFeature : public FeatureBase {
 public:
     HelpFeature();
     explicit HelpFeature(const CommandSpec& spec);
+    explicit HelpFeature(const std::vector<CommandSpec>& specs);
     ~HelpFeature() override;
 
     // Never null and never an error: a new HelpResult.
@@ -29,7 +30,7 @@ public:
 
 private:
     std::string name;
-    CommandSpec spec;
+    std::vector<CommandSpec> specs;
 };
 
 } // namespace framework

@@ -64,7 +64,7 @@ int32_t getTerminalSize(TerminalSize& size)
     return 0;
 }
 
-HelpResult::HelpResult() : ResultBase(), showFull(false), shouldWrap(true)
+HelpResult::HelpResult() : ResultBase(), showFull(false), shouldWrap(true), eachInFull(false)
 {
     FunctionTrace trace(__FILE__, "HelpResult", __LINE__);
 }
@@ -99,6 +99,11 @@ bool HelpResult::getShowFull()
 {
     FunctionTrace trace(__FILE__, "getShowFull", __LINE__);
     return showFull;
+}
+
+void HelpResult::setEachInFull(bool value)
+{
+    eachInFull = value;
 }
 
 std::string HelpResult::cutLine(const std::string& text, uint32_t width)
@@ -161,21 +166,14 @@ std::string HelpResult::outputText()
     // A failed query leaves 0 columns, and 1 to 3 columns are as good as none: the
     // subtraction wraps to a width no text reaches, so every text stays on one line.
     const uint32_t width = static_cast<uint32_t>(size.columns) - HELP_INDENT;
-    const std::string indentText(HELP_INDENT, ' ');
 
     std::ostringstream out;
     if (commands.empty()) {
         out << HELP_NO_COMMANDS << "\n";
-    } else if (commands.size() == 1) {
-        const CommandSpec& command = commands.front();
-        out << HELP_LABEL_NAME << ": " << command.name << "\n";
-        out << HELP_LABEL_DESCRIPTION << ":\n" << wrapText(HELP_INDENT, width, command.description);
-        out << HELP_LABEL_SYNOPSIS << ":\n" << wrapText(HELP_INDENT, width, command.asStr());
-        out << HELP_LABEL_VERB << ":\n" << indentText << command.verb << "\n";
-        out << HELP_LABEL_OPTIONS << ":\n" << listToString(command.options, false, HELP_INDENT, width);
-        out << HELP_LABEL_TARGETS << ":\n" << listToString(command.targets, false, HELP_INDENT, width);
-        out << HELP_LABEL_PROPERTIES << ":\n" << listToString(command.properties, true, HELP_INDENT, width);
-        out << "\n";
+    } else if (commands.size() == 1 || eachInFull) {
+        for (const CommandSpec& command : commands) {
+            out << fullText(command, width);
+        }
     } else {
         out << HELP_LABEL_USAGE << ":  " << programName() << " " << HELP_USAGE_SYNTAX << "\n";
         out << "\n";
@@ -188,6 +186,21 @@ std::string HelpResult::outputText()
             out << nameLine << "\n" << wrapText(HELP_INDENT, width, command.asStr());
         }
     }
+    return out.str();
+}
+
+std::string HelpResult::fullText(const CommandSpec& command, uint32_t width)
+{
+    const std::string indentText(HELP_INDENT, ' ');
+    std::ostringstream out;
+    out << HELP_LABEL_NAME << ": " << command.name << "\n";
+    out << HELP_LABEL_DESCRIPTION << ":\n" << wrapText(HELP_INDENT, width, command.description);
+    out << HELP_LABEL_SYNOPSIS << ":\n" << wrapText(HELP_INDENT, width, command.asStr());
+    out << HELP_LABEL_VERB << ":\n" << indentText << command.verb << "\n";
+    out << HELP_LABEL_OPTIONS << ":\n" << listToString(command.options, false, HELP_INDENT, width);
+    out << HELP_LABEL_TARGETS << ":\n" << listToString(command.targets, false, HELP_INDENT, width);
+    out << HELP_LABEL_PROPERTIES << ":\n" << listToString(command.properties, true, HELP_INDENT, width);
+    out << "\n";
     return out.str();
 }
 

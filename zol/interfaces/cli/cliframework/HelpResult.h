@@ -62,6 +62,9 @@ public:
     void setShowFull(bool value);
     void setShouldWrap(bool value);
     bool getShowFull();
+    // Every command in the full layout, one after another, whatever their number: the help
+    // of a command line given with "-help", which several commands may match.
+    void setEachInFull(bool value);
 
     std::string outputText() override;
     std::string outputXml() override;
@@ -86,9 +89,12 @@ public:
     std::string listToCSV(const std::string& listName, const CommandSpec::PartList& parts);
 
 private:
+    std::string fullText(const CommandSpec& command, uint32_t width);
+
     std::vector<CommandSpec> commands;
     bool showFull;
     bool shouldWrap;
+    bool eachInFull;
 };
 
 } // namespace framework

@@ -223,15 +223,23 @@ TEST_F(FrameworkTest, HelpOptionSkipsAllButTheTargetCheck)
     // More than one candidate: those without their required target go; both show
     // commands lack theirs.
     std::unique_ptr<ResultBase> result = execute({"show", "-help"});
+    HelpResult* help = nullptr;
     SyntaxErrorResult* error = dynamic_cast<SyntaxErrorResult*>(result.get());
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->outputText(), "Syntax Error: Invalid command.\nDid you mean: \n" + SHOW_SYSTEM_SYNTAX +
                                        "\n" + SHOW_DRIVE_SYNTAX + "\n");
 
     // Two "reset" commands keep going past the target check; properties and options are
-    // not checked, so they conflict.
+    // not checked, so both are described in full, in the order they were published.
     result = execute({"reset", "-help"});
-    EXPECT_EQ(result->getErrorCode(), 1);
+    help = dynamic_cast<HelpResult*>(result.get());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(result->getErrorCode(), 0);
+    EXPECT_EQ(help->getCount(), 2);
+    const std::string text = result->outputText();
+    EXPECT_EQ(text.find("Name: Reset Property\n"), 0u) << text;
+    EXPECT_NE(text.find("\nName: Reset Option\n"), std::string::npos) << text;
+    EXPECT_EQ(execute({"reset", "-help", "-o", "csv"})->getErrorCode(), 201) << "the common checks still run";
 
     // The value checks still run before the help.
     result = execute({"set", "-help", "-morvassd"});
