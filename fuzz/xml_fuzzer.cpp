@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "zol/core/GlobalLogging.h"
+#include "fuzz/FuzzLog.h"
 #include "zol/core/XmlConverter.h"
 
 namespace {
@@ -49,12 +49,7 @@ void* run(void* argument)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The set-up switches the log off, so failed parses do not flood the output.
-    static const bool logReady = [] {
-        zol::core::global_logging::initialize();
-        return true;
-    }();
-    (void)logReady;
+    vexra::fuzz::quietToolkitLog();
 
     std::string text(reinterpret_cast<const char*>(data), size);
     pthread_attr_t attributes;
