@@ -32,11 +32,6 @@ const std::string CONFIG_NAME = "vexra_config.xml";
 const std::string WRITE_FAILED = "Error: Failed to write VEXRA configuration file. ";
 const std::string DEFAULT_SHOW = "- VEXRA Config -\n";
 
-std::string configPath()
-{
-    return installDir() + CONFIG_NAME;
-}
-
 // What an interrupted or failed write could leave beside the file.
 std::vector<std::string> temporaryFiles()
 {
@@ -103,7 +98,7 @@ protected:
     static void clean()
     {
         std::error_code ec;
-        fs::remove_all(configPath(), ec);
+        fs::remove_all(configFilePath(), ec);
         for (const auto& name : temporaryFiles()) {
             fs::remove(installDir() + name, ec);
         }
@@ -126,8 +121,8 @@ protected:
 TEST_F(ConfigurationSafetyE2E, SetRefusesValuesTheDocumentCannotCarryAndKeepsTheFile)
 {
     ASSERT_EQ(runVexra({"set", "-system", "LogFile=/tmp/kept.log"}).exitCode, 0);
-    const std::string before = readFile(configPath());
-    const Node node = nodeAt(configPath());
+    const std::string before = readFile(configFilePath());
+    const Node node = nodeAt(configFilePath());
     const std::string refusal =
         "Error: Invalid value for LogFile property. The configuration file cannot hold "
         "control characters other than tab, bytes that are not UTF-8, U+FFFE or "
@@ -149,8 +144,8 @@ TEST_F(ConfigurationSafetyE2E, SetRefusesValuesTheDocumentCannotCarryAndKeepsThe
         const ProcessResult r = runVexra({"set", "-system", "LogFile=" + c.value});
         EXPECT_EQ(r.exitCode, 6);
         EXPECT_EQ(r.out, refusal);
-        EXPECT_EQ(readFile(configPath()), before);
-        EXPECT_TRUE(nodeAt(configPath()) == node) << "the file must not be rewritten";
+        EXPECT_EQ(readFile(configFilePath()), before);
+        EXPECT_TRUE(nodeAt(configFilePath()) == node) << "the file must not be rewritten";
     }
 
     // Tab, characters beyond ASCII and DEL are fine in a document, and read back as typed.
@@ -167,11 +162,11 @@ TEST_F(ConfigurationSafetyE2E, SetRefusesValuesTheDocumentCannotCarryAndKeepsThe
         const ProcessResult r = runVexra({"set", "-system", "LogFile=" + value});
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.out, "Set LogFile successful.\n");
-        const std::string written = readFile(configPath());
+        const std::string written = readFile(configFilePath());
         EXPECT_TRUE(isWellFormedXml(written)) << written;
         const ProcessResult shown = runVexra({"show", "-system"});
         EXPECT_NE(shown.out.find("LogFile: " + value + "\n"), std::string::npos) << shown.out;
-        EXPECT_EQ(readFile(configPath()), written) << "the written document must load as valid";
+        EXPECT_EQ(readFile(configFilePath()), written) << "the written document must load as valid";
     }
 }
 
@@ -188,7 +183,7 @@ TEST_F(ConfigurationSafetyE2E, PathThatIsNoRegularFileIsNeitherWaitedOnNorReplac
         bool link;
     };
     const std::vector<Case> cases = {
-        {"FIFO", configPath(), false},
+        {"FIFO", configFilePath(), false},
         {"link to a FIFO", fifo, true},
         {"link to a null device", device("null", 3), true},
         {"link to a zero device", device("zero", 5), true},
@@ -198,9 +193,9 @@ TEST_F(ConfigurationSafetyE2E, PathThatIsNoRegularFileIsNeitherWaitedOnNorReplac
         SCOPED_TRACE(c.label);
         clean();
         if (c.link) {
-            fs::create_symlink(c.target, configPath());
+            fs::create_symlink(c.target, configFilePath());
         } else {
-            ASSERT_EQ(mkfifo(configPath().c_str(), 0600), 0);
+            ASSERT_EQ(mkfifo(configFilePath().c_str(), 0600), 0);
         }
         const Node before = nodeAt(c.target);
 
@@ -212,10 +207,10 @@ TEST_F(ConfigurationSafetyE2E, PathThatIsNoRegularFileIsNeitherWaitedOnNorReplac
         for (const std::string assignment : {"EnableLog=true", "LogFile=/tmp/a.log"}) {
             const ProcessResult set = runVexraWithin10s({"set", "-system", assignment});
             EXPECT_EQ(set.exitCode, 5) << assignment;
-            EXPECT_EQ(set.out, WRITE_FAILED + configPath() + "\n") << assignment;
+            EXPECT_EQ(set.out, WRITE_FAILED + configFilePath() + "\n") << assignment;
         }
         EXPECT_TRUE(nodeAt(c.target) == before);
-        EXPECT_EQ(fs::is_symlink(configPath()), c.link);
+        EXPECT_EQ(fs::is_symlink(configFilePath()), c.link);
         EXPECT_TRUE(temporaryFiles().empty());
     }
 }
@@ -225,21 +220,21 @@ TEST_F(ConfigurationSafetyE2E, PathThatIsNoRegularFileIsNeitherWaitedOnNorReplac
 TEST_F(ConfigurationSafetyE2E, FileBeyondTheReadBoundIsReplacedByTheDefaults)
 {
     ASSERT_EQ(runVexra({"set", "-system", "LogFile=/tmp/bound.log"}).exitCode, 0);
-    const std::string document = readFile(configPath());
+    const std::string document = readFile(configFilePath());
     const std::string::size_type bound = 1024 * 1024;
     for (const std::string::size_type size : {bound, bound + 1}) {
         SCOPED_TRACE(size);
         const std::string padded = document + std::string(size - document.size(), ' ');
-        ASSERT_TRUE(writeFile(configPath(), padded));
+        ASSERT_TRUE(writeFile(configFilePath(), padded));
         const ProcessResult r = runVexra({"show", "-system"});
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
         if (size == bound) {
             EXPECT_NE(r.out.find("LogFile: /tmp/bound.log\n"), std::string::npos) << "still a valid file";
-            EXPECT_EQ(readFile(configPath()), padded);
+            EXPECT_EQ(readFile(configFilePath()), padded);
         } else {
             EXPECT_NE(r.out.find("LogFile: /var/log/ZOLI.log\n"), std::string::npos);
-            EXPECT_EQ(readFile(configPath()).size(), 457u);
+            EXPECT_EQ(readFile(configFilePath()).size(), 457u);
         }
     }
 }
@@ -289,7 +284,7 @@ TEST_F(ConfigurationSafetyE2E, SetInterruptedBySignalLeavesNoTemporaryFile)
             SCOPED_TRACE(std::to_string(signal) + " round " + std::to_string(round));
             clean();
             ASSERT_EQ(runVexra({"set", "-system", "LogFile=/tmp/old.log"}).exitCode, 0);
-            const std::string before = readFile(configPath());
+            const std::string before = readFile(configFilePath());
 
             const int watch = inotify_init1(IN_CLOEXEC);
             ASSERT_GE(watch, 0);
@@ -303,10 +298,10 @@ TEST_F(ConfigurationSafetyE2E, SetInterruptedBySignalLeavesNoTemporaryFile)
             close(watch);
 
             EXPECT_EQ(temporaryFiles(), std::vector<std::string>());
-            const std::string after = readFile(configPath());
+            const std::string after = readFile(configFilePath());
             EXPECT_TRUE(after == before || after.find(value.substr(8)) != std::string::npos);
             EXPECT_EQ(runVexra({"version"}).exitCode, 0);
-            EXPECT_EQ(readFile(configPath()), after) << "what is left must load as valid";
+            EXPECT_EQ(readFile(configFilePath()), after) << "what is left must load as valid";
         }
     }
 }
@@ -330,15 +325,15 @@ TEST_F(ConfigurationSafetyE2E, ReplacedFileKeepsItsOwnerAndGroup)
         clean();
         runVexra({"version"});
         if (!c.document.empty()) {
-            ASSERT_TRUE(writeFile(configPath(), c.document));
+            ASSERT_TRUE(writeFile(configFilePath(), c.document));
         }
-        ASSERT_EQ(chown(configPath().c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(configFilePath().c_str(), 65534, 65534), 0);
         ASSERT_EQ(runVexra(c.command).exitCode, 0);
         struct stat st {};
-        ASSERT_EQ(stat(configPath().c_str(), &st), 0);
+        ASSERT_EQ(stat(configFilePath().c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, 65534u);
         EXPECT_EQ(st.st_gid, 65534u);
-        EXPECT_NE(readFile(configPath()), c.document);
+        EXPECT_NE(readFile(configFilePath()), c.document);
     }
 }
 

@@ -127,6 +127,11 @@ std::string installDir()
     return VEXRA_TEST_INSTALL_DIR;
 }
 
+std::string configFilePath()
+{
+    return installDir() + "vexra_config.xml";
+}
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -28,6 +28,8 @@ ProcessResult runVexra(const std::vector<std::string>& args, const std::string& 
 
 // The install folder the test build was configured with, with a final '/'.
 std::string installDir();
+// The configuration file the built binary reads and writes, in that folder.
+std::string configFilePath();
 
 // Reads a whole file; empty when it cannot be read.
 std::string readFile(const std::string& path);
