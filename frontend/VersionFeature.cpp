@@ -1,10 +1,10 @@
 #include "frontend/VersionFeature.h"
 
-#include <cctype>
 #include <memory>
 
 #include "frontend/VersionLicense.h"
 #include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
 #include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 #include "zol/interfaces/cli/cliframework/NotImplementedErrorResult.h"
 #include "zol/interfaces/cli/cliframework/PropertyListResult.h"
@@ -34,15 +34,6 @@ const std::string KEY_LICENSE = "License";
 std::string licenseText()
 {
     return LICENSE_HEADER + "\n" + TOOL_NAME + " " + TOOL_VERSION + "\n\n" + LICENSE_TEXT;
-}
-
-std::string lowered(const std::string& text)
-{
-    std::string result(text);
-    for (char& c : result) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return result;
 }
 
 } // namespace
@@ -92,7 +83,8 @@ VersionFeature::showVersion(const cli::framework::ParsedCommand& parsedCommand)
     const auto display = parsedCommand.options.find(cli::framework::OPTION_DISPLAY.name);
     if (all != parsedCommand.options.end()) {
         properties.insert(KEY_LICENSE, license);
-    } else if (display != parsedCommand.options.end() && lowered(display->second) == DISPLAY_LICENSE) {
+    } else if (display != parsedCommand.options.end() &&
+               cli::framework::stringToLower(display->second) == DISPLAY_LICENSE) {
         properties = cli::framework::PropertyListResult();
         properties.insert(KEY_LICENSE, license);
     }

@@ -1,11 +1,10 @@
 #include "features/Descriptors.h"
 #include "tests/features/DescriptorFunctions.h"
 #include "tests/support/Fixtures.h"
+#include "zol/core/Strings.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -57,13 +56,6 @@ std::map<std::string, DescriptorFunction> featureFunctions()
 std::map<std::string, DescriptorFunction> deviceFunctions()
 {
     return byName(vexra::test::deviceAttributeFunctions, vexra::test::deviceAttributeFunctionCount);
-}
-
-std::string lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 void expectEmptyValue(const zol::core::Property& property)
@@ -180,7 +172,7 @@ TEST(FeatureDescriptors, RecordsSharingAKeyAreEqualOnlyWhenTheirTypesMatch)
 {
     std::map<std::string, std::vector<std::pair<std::string, zol::core::Property>>> byKey;
     for (auto& record : allRecords()) {
-        byKey[lowered(record.second.getKey())].push_back(record);
+        byKey[zol::core::strings::toLower(record.second.getKey())].push_back(record);
     }
     std::set<std::string> keysWithTwoTypes;
     for (const auto& entry : byKey) {

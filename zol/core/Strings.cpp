@@ -1,8 +1,8 @@
 #include "zol/core/Strings.h"
 
-#include <limits>
 #include <cctype>
 #include <iomanip>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -31,14 +31,6 @@ template <typename Text> bool equalsText(const Text& a, const Text& b, bool igno
         }
     }
     return true;
-}
-
-std::string lowered(std::string text)
-{
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 // Wide characters outside the byte range are left as they are: only A-Z fold.
@@ -93,10 +85,18 @@ bool equalsWide(std::wstring a, std::wstring b, bool ignoreCase)
     return equalsText(a, b, ignoreCase);
 }
 
+std::string toLower(std::string text)
+{
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
 bool contains(std::string text, std::string part, bool ignoreCase)
 {
     if (ignoreCase) {
-        return lowered(text).find(lowered(part)) != std::string::npos;
+        return toLower(text).find(toLower(part)) != std::string::npos;
     }
     return text.find(part) != std::string::npos;
 }
@@ -115,8 +115,8 @@ bool startsWith(std::string text, std::string prefix, bool ignoreCase)
         return false;
     }
     if (ignoreCase) {
-        text = lowered(text);
-        prefix = lowered(prefix);
+        text = toLower(text);
+        prefix = toLower(prefix);
     }
     return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -127,8 +127,8 @@ bool endsWith(std::string text, std::string suffix, bool ignoreCase)
         return false;
     }
     if (ignoreCase) {
-        text = lowered(text);
-        suffix = lowered(suffix);
+        text = toLower(text);
+        suffix = toLower(suffix);
     }
     return text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -204,7 +204,7 @@ bool isBoolean(std::string text)
 
 bool toBool(std::string text)
 {
-    return lowered(text) == "true";
+    return toLower(text) == "true";
 }
 
 std::string boolToString(bool value)

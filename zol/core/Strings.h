@@ -24,6 +24,9 @@ bool contains(std::string text, std::string part, bool ignoreCase);
 bool containsWide(std::wstring text, std::wstring part, bool ignoreCase);
 bool startsWith(std::string text, std::string prefix, bool ignoreCase);
 bool endsWith(std::string text, std::string suffix, bool ignoreCase);
+// A copy with every byte passed through the C library's tolower: "A" to "Z" become "a" to
+// "z" and every other byte, those of 128 and above included, stays.
+std::string toLower(std::string text);
 
 // True for control characters, 0x7F and every byte from 0x80 up.
 bool isNotAscii(char c);

@@ -52,6 +52,8 @@ TEST(Strings, Comparisons)
     for (const Case& c : cases) {
         EXPECT_EQ(c.expected, c.actual) << c.name;
     }
+    // Only A to Z fold; bytes of 128 and above stay, whatever they spell in UTF-8.
+    EXPECT_EQ("show-all \xc3\x84x\x80", toLower("Show-ALL \xc3\x84X\x80"));
 }
 
 TEST(Strings, TextTests)

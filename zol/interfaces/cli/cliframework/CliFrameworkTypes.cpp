@@ -1,19 +1,16 @@
 #include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
 
-#include <cctype>
 #include <cstdarg>
 #include <cstdio>
+
+#include "zol/core/Strings.h"
 
 namespace cli {
 namespace framework {
 
 std::string stringToLower(const std::string& text)
 {
-    std::string result(text);
-    for (char& c : result) {
-        c = static_cast<char>(::tolower(static_cast<unsigned char>(c)));
-    }
-    return result;
+    return zol::core::strings::toLower(text);
 }
 
 std::string stringTrim(const std::string& text)

@@ -33,13 +33,6 @@ void logLine(const std::string& text)
     logger.flush();
 }
 
-// Only A to Z fold, whatever the process locale says about other bytes.
-unsigned char asciiLower(char c)
-{
-    const unsigned char byte = static_cast<unsigned char>(c);
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
-
 } // namespace
 
 bool Framework::instanceFlag = false;
@@ -52,10 +45,12 @@ bool SortOption(CommandRef a, CommandRef b)
     if (ka.empty() || kb.empty()) {
         return ka.size() < kb.size();
     }
-    const size_t common = std::min(ka.size(), kb.size());
+    const std::string la = stringToLower(ka);
+    const std::string lb = stringToLower(kb);
+    const size_t common = std::min(la.size(), lb.size());
     for (size_t i = 0; i < common; ++i) {
-        const unsigned char ca = asciiLower(ka[i]);
-        const unsigned char cb = asciiLower(kb[i]);
+        const unsigned char ca = static_cast<unsigned char>(la[i]);
+        const unsigned char cb = static_cast<unsigned char>(lb[i]);
         if (ca > cb) {
             return true;
         }
