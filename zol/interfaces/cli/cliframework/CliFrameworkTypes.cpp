@@ -1,5 +1,6 @@
 #include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -231,6 +232,15 @@ std::string stringEscapeJson(const std::string& text)
             }
         }
     });
+}
+
+std::string stringQuoteJson(const std::string& text)
+{
+    // A double quote byte is never part of a longer UTF-8 sequence, so it can be
+    // replaced before the escaping cleans up what is not UTF-8.
+    std::string apostrophes = text;
+    std::replace(apostrophes.begin(), apostrophes.end(), '"', '\'');
+    return "\"" + stringEscapeJson(apostrophes) + "\"";
 }
 
 std::string stringEscapeXml(const std::string& text, bool attribute)

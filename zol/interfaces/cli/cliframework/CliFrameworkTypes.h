@@ -39,6 +39,11 @@ std::string stringFormat(const char* format, ...) __attribute__((format(printf, 
 // that are not well-formed UTF-8 become U+FFFD. Other characters pass unchanged.
 std::string stringEscapeJson(const std::string& text);
 
+// A whole JSON string, quotes included, as the tool's JSON output has always shown texts:
+// every double quote inside becomes an apostrophe, the rest is escaped as by
+// `stringEscapeJson`.
+std::string stringQuoteJson(const std::string& text);
+
 // The text as XML character data: "&", "<" and ">" become entity references; with
 // `attribute`, a double quote becomes "&quot;" as well. Bytes that are not well-formed
 // UTF-8 and characters XML 1.0 cannot carry (control characters other than tab, line

@@ -1,6 +1,5 @@
 #include "zol/interfaces/cli/cliframework/DataResultFormat.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
@@ -78,11 +77,6 @@ NameClass nameClass(uint32_t c)
 
 } // namespace
 
-std::string xmlText(const std::string& text, bool attribute)
-{
-    return stringEscapeXml(text, attribute);
-}
-
 std::string jsonValue(const std::string& text)
 {
     if (stringIsNumeric(text, false) && isJsonNumber(text)) {
@@ -94,16 +88,7 @@ std::string jsonValue(const std::string& text)
     if (stringsIEqual(text, VALUE_FALSE)) {
         return VALUE_FALSE;
     }
-    return jsonString(text);
-}
-
-std::string jsonString(const std::string& text)
-{
-    // A double quote byte is never part of a longer UTF-8 sequence, so it can be
-    // replaced before the escaping cleans up what is not UTF-8.
-    std::string apostrophes = text;
-    std::replace(apostrophes.begin(), apostrophes.end(), '"', '\'');
-    return "\"" + stringEscapeJson(apostrophes) + "\"";
+    return stringQuoteJson(text);
 }
 
 std::string xmlTagName(const std::string& text)

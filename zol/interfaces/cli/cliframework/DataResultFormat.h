@@ -11,18 +11,8 @@ namespace framework {
 
 // The JSON form of a value text: bare when it is a number (no hexadecimal, no leading
 // zero, and a valid JSON number, so "-", "5." or ".5" are quoted), true or false for
-// those words in any case, and otherwise a JSON string (see jsonString).
+// those words in any case, and otherwise a JSON string (see stringQuoteJson).
 std::string jsonValue(const std::string& text);
-
-// A JSON string with its quotes: every double quote becomes an apostrophe, as the
-// tool's JSON output has always shown them; backslashes and control bytes are escaped.
-std::string jsonString(const std::string& text);
-
-// Text for XML character data, or with `attribute` for a double-quoted attribute value:
-// "&", "<", ">" (and '"') escaped; bytes that XML cannot carry (control characters other
-// than tab, line feed and carriage return, and bytes that are not valid UTF-8) become
-// U+FFFD, so a reply holding them still parses.
-std::string xmlText(const std::string& text, bool attribute = false);
 
 // An XML element name built from a key or a name: blanks become "_" and so does every
 // other character an XML name cannot hold (the colon and bytes that are not UTF-8

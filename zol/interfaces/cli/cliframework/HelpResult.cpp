@@ -3,7 +3,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <sstream>
 
 #include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
@@ -216,15 +215,6 @@ std::string lowerFlag(bool value)
     return stringToLower(value ? HELP_LABEL_TRUE : HELP_LABEL_FALSE);
 }
 
-// Part texts in JSON show double quotes as apostrophes (the "-output" description names
-// its formats in double quotes); the rest is escaped so the document always parses.
-std::string jsonPartText(const std::string& text)
-{
-    std::string apostrophes(text);
-    std::replace(apostrophes.begin(), apostrophes.end(), '"', '\'');
-    return stringEscapeJson(apostrophes);
-}
-
 std::string attribute(const std::string& name, const std::string& value)
 {
     return " " + name + "=\"" + stringEscapeXml(value, true) + "\"";
@@ -285,10 +275,12 @@ std::string HelpResult::listToJson(const std::string& listName, const CommandSpe
     std::string json = "\t\t\"" + listName + "\": {\n";
     for (CommandSpec::PartList::size_type i = 0; i < parts.size(); ++i) {
         const CommandSpecPart& part = parts[i];
-        json += "\t\t\t\"" + jsonPartText(part.name) + "\": {\n";
-        json += "\t\t\t\"" + HELP_LABEL_DESCRIPTION + "\":\"" + jsonPartText(part.description) + "\",\n";
+        // Part texts show double quotes as apostrophes (the "-output" description names its
+        // formats in double quotes); command texts keep them escaped.
+        json += "\t\t\t" + stringQuoteJson(part.name) + ": {\n";
+        json += "\t\t\t\"" + HELP_LABEL_DESCRIPTION + "\":" + stringQuoteJson(part.description) + ",\n";
         json += "\t\t\t\"" + HELP_LABEL_REQUIRED + "\":" + lowerFlag(part.required) + ",\n";
-        json += "\t\t\t\"" + HELP_LABEL_VALUE + "\":\"" + jsonPartText(part.valueSyntax) + "\",\n";
+        json += "\t\t\t\"" + HELP_LABEL_VALUE + "\":" + stringQuoteJson(part.valueSyntax) + ",\n";
         json += "\t\t\t\"" + HELP_LABEL_VALUE_REQUIRED + "\":" + lowerFlag(part.valueRequired) + "\n";
         json += "\t\t\t}";
         if (i + 1 < parts.size()) {

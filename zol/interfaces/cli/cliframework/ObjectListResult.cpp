@@ -103,13 +103,14 @@ std::string ObjectListResult::outputEsxXml()
         return objects.front().second.outputEsxXml();
     }
     std::string xml = ESX_XML_HEADER + ESX_XML_LIST_STRUCTURE;
-    const std::string typeName = xmlText(root, true);
+    const std::string typeName = stringEscapeXml(root, true);
     for (Object& object : objects) {
         xml += stringFormat(ESX_XML_STRUCTURE_FORMAT.c_str(), typeName.c_str());
         PropertyListResult& list = object.second;
         for (auto it = list.propertiesBegin(); it != list.propertiesEnd(); ++it) {
-            xml += stringFormat(ESX_XML_FIELD_FORMAT.c_str(), xmlText(it->first, true).c_str());
-            xml += ESX_XML_STRING + xmlText(it->second->output()) + ESX_XML_STRING_END + ESX_XML_FIELD_END;
+            xml += stringFormat(ESX_XML_FIELD_FORMAT.c_str(), stringEscapeXml(it->first, true).c_str());
+            xml += ESX_XML_STRING + stringEscapeXml(it->second->output()) + ESX_XML_STRING_END +
+                   ESX_XML_FIELD_END;
         }
         xml += ESX_XML_STRUCTURE_END;
     }
@@ -147,7 +148,7 @@ std::string ObjectListResult::outputJson()
     std::ostringstream out;
     out << "{\n";
     for (ObjectList::size_type i = 0; i < objects.size(); ++i) {
-        out << "\t" << jsonString(objects[i].first) << ":\n" << objects[i].second.outputJson();
+        out << "\t" << stringQuoteJson(objects[i].first) << ":\n" << objects[i].second.outputJson();
         if (i + 1 < objects.size()) {
             out << ",";
         }

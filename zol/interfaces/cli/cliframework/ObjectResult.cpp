@@ -164,7 +164,8 @@ std::string ObjectResult::outputXml()
     out << tab << "<" << tag << ">";
     for (const Property& property : properties) {
         const std::string key = propertyTag(property.first);
-        out << "\n" << tab << "\t<" << key << ">" << xmlText(property.second->output()) << "</" << key << ">";
+        out << "\n"
+            << tab << "\t<" << key << ">" << stringEscapeXml(property.second->output()) << "</" << key << ">";
     }
     if (!properties.empty()) {
         out << "\n";
@@ -186,13 +187,14 @@ std::string ObjectResult::outputXml()
 std::string ObjectResult::esxStructure()
 {
     std::string xml = stringFormat(ESX_XML_STRUCTURE_FORMAT.c_str(),
-                                   xmlText(root.empty() ? UNNAMED_OBJECT_TAG : root, true).c_str());
+                                   stringEscapeXml(root.empty() ? UNNAMED_OBJECT_TAG : root, true).c_str());
     for (const Property& property : properties) {
-        xml += stringFormat(ESX_XML_FIELD_FORMAT.c_str(), xmlText(property.first, true).c_str());
-        xml += ESX_XML_STRING + xmlText(property.second->output()) + ESX_XML_STRING_END + ESX_XML_FIELD_END;
+        xml += stringFormat(ESX_XML_FIELD_FORMAT.c_str(), stringEscapeXml(property.first, true).c_str());
+        xml += ESX_XML_STRING + stringEscapeXml(property.second->output()) + ESX_XML_STRING_END +
+               ESX_XML_FIELD_END;
     }
     for (ObjectResult* object : objects) {
-        xml += stringFormat(ESX_XML_FIELD_FORMAT.c_str(), xmlText(object->getRoot(), true).c_str());
+        xml += stringFormat(ESX_XML_FIELD_FORMAT.c_str(), stringEscapeXml(object->getRoot(), true).c_str());
         xml += object->esxStructure() + ESX_XML_FIELD_END;
     }
     return xml + ESX_XML_STRUCTURE_END;
@@ -209,7 +211,7 @@ void ObjectResult::OutputPropertyJson(const PropertyList& props, const std::stri
 {
     FunctionTrace(__FILE__, "OutputPropertyJson", __LINE__);
     for (PropertyList::size_type i = 0; i < props.size(); ++i) {
-        out << "\t" << tab << indent << jsonString(props[i].first) << ":"
+        out << "\t" << tab << indent << stringQuoteJson(props[i].first) << ":"
             << jsonValue(props[i].second->output());
         if (i + 1 < props.size() || !objects.empty()) {
             out << ",";
@@ -227,7 +229,7 @@ std::string ObjectResult::outputJson()
     if (!objects.empty()) {
         TabLevel level;
         for (ObjectList::size_type i = 0; i < objects.size(); ++i) {
-            out << tab << jsonString(objects[i]->getRoot()) << ":\n" << objects[i]->outputJson();
+            out << tab << stringQuoteJson(objects[i]->getRoot()) << ":\n" << objects[i]->outputJson();
             if (i + 1 < objects.size()) {
                 out << ",";
             }

@@ -100,7 +100,7 @@ std::string PropertyListResult::outputXml()
         out << "\n";
         for (const Property& property : properties) {
             const std::string key = xmlTagName(property.first);
-            out << "\t<" << key << ">" << xmlText(property.second->output()) << "</" << key << ">\n";
+            out << "\t<" << key << ">" << stringEscapeXml(property.second->output()) << "</" << key << ">\n";
         }
     }
     out << "</" << tag << ">\n";
@@ -113,9 +113,9 @@ std::string PropertyListResult::outputEsxXml()
     std::string xml = ESX_XML_HEADER + ESX_XML_LIST_STRUCTURE;
     for (const Property& property : properties) {
         xml += ESX_XML_STRUCTURE_KEYVALUE;
-        xml += ESX_XML_FIELD_ATTRIBUTE_NAME + ESX_XML_STRING + xmlText(property.first) + ESX_XML_STRING_END +
-               ESX_XML_FIELD_END;
-        xml += ESX_XML_FIELD_VALUE + ESX_XML_STRING + xmlText(property.second->output()) +
+        xml += ESX_XML_FIELD_ATTRIBUTE_NAME + ESX_XML_STRING + stringEscapeXml(property.first) +
+               ESX_XML_STRING_END + ESX_XML_FIELD_END;
+        xml += ESX_XML_FIELD_VALUE + ESX_XML_STRING + stringEscapeXml(property.second->output()) +
                ESX_XML_STRING_END + ESX_XML_FIELD_END;
         xml += ESX_XML_STRUCTURE_END;
     }
@@ -128,7 +128,8 @@ std::string PropertyListResult::outputJson()
     std::ostringstream out;
     out << "\t{\n";
     for (PropertyList::size_type i = 0; i < properties.size(); ++i) {
-        out << "\t\t" << jsonString(properties[i].first) << ":" << jsonValue(properties[i].second->output());
+        out << "\t\t" << stringQuoteJson(properties[i].first) << ":"
+            << jsonValue(properties[i].second->output());
         if (i + 1 < properties.size()) {
             out << ",";
         }

@@ -73,6 +73,9 @@ TEST(CliText, JsonEscapingCoversQuotesBackslashesAndControlBytes)
     EXPECT_EQ("plain text, 'quoted' & <b>", stringEscapeJson("plain text, 'quoted' & <b>"));
     EXPECT_EQ("a\\\"b\\\\c\\nd\\te\\rf\\u0001g\\u001f", stringEscapeJson("a\"b\\c\nd\te\rf\x01g\x1f"));
     EXPECT_EQ("\xc3\xa4", stringEscapeJson("\xc3\xa4"));
+    // The quoted form shows inner double quotes as apostrophes and escapes the rest.
+    EXPECT_EQ("\"say 'hi' \\\\ \\n\xef\xbf\xbd\"", stringQuoteJson("say \"hi\" \\ \n\xff"));
+    EXPECT_EQ("\"\"", stringQuoteJson(""));
 }
 
 TEST(CliText, XmlEscapingQuotesOnlyInAttributes)
