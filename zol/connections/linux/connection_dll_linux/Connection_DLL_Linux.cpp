@@ -16,15 +16,6 @@ namespace {
 const int32_t systemErrorCategory = 1;
 const char* const systemErrorMessage = "System error.";
 
-zol::core::Status systemError(int error)
-{
-    zol::core::Status status;
-    status.setCategory(systemErrorCategory);
-    status.setCode(error);
-    status.setMessage(systemErrorMessage);
-    return status;
-}
-
 } // namespace
 
 Connection::Connection(const std::string& path) : zol::connections::common::dll::Connection(path) {}
@@ -50,7 +41,7 @@ zol::core::Status Connection::open()
         result = zol::core::statusCompletedSuccessfully();
         ZOL_LOG_DEBUG("Opened connection to " << m_path);
     } else {
-        result = systemError(error);
+        result = zol::core::Status(systemErrorCategory, error, systemErrorMessage);
         const char* text = dlerror();
         ZOL_LOG_ERROR("Unable to load " << m_path << ". System error: " << (text != nullptr ? text : ""));
     }
@@ -62,10 +53,12 @@ zol::core::Status Connection::close()
     zol::core::Status result;
     if (m_handle == nullptr)
         return result;
-    if (dlclose(m_handle) != 0)
-        result = systemError(errno);
-    else
+    if (dlclose(m_handle) != 0) {
+        const int error = errno;
+        result = zol::core::Status(systemErrorCategory, error, systemErrorMessage);
+    } else {
         result = zol::core::statusCompletedSuccessfully();
+    }
     m_handle = nullptr;
     return result;
 }

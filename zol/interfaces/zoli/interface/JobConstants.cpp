@@ -79,67 +79,54 @@ const std::string Properties = "Properties";
 
 namespace errors {
 
-namespace {
-
-zol::core::Status jobStatus(int32_t code, const char* message)
-{
-    zol::core::Status status;
-    status.setCategory(JOB_INTERFACE_CATEGORY);
-    status.setCode(code);
-    status.setMessage(message);
-    return status;
-}
-
-} // namespace
-
 zol::core::Status invalidJobIdentifier()
 {
-    return jobStatus(1, "Invalid job identifier");
+    return zol::core::Status(JOB_INTERFACE_CATEGORY, 1, "Invalid job identifier");
 }
 
 zol::core::Status noInputXml()
 {
-    return jobStatus(2, "No input XML");
+    return zol::core::Status(JOB_INTERFACE_CATEGORY, 2, "No input XML");
 }
 
 zol::core::Status invalidJobName()
 {
-    return jobStatus(3, "Invalid job name");
+    return zol::core::Status(JOB_INTERFACE_CATEGORY, 3, "Invalid job name");
 }
 
 zol::core::Status jobNotFound()
 {
-    return jobStatus(4, "Job not found");
+    return zol::core::Status(JOB_INTERFACE_CATEGORY, 4, "Job not found");
 }
 
 zol::core::Status invalidMethodType()
 {
-    return jobStatus(5, "Invalid method type");
+    return zol::core::Status(JOB_INTERFACE_CATEGORY, 5, "Invalid method type");
 }
 
 zol::core::Status invalidInput()
 {
-    return jobStatus(6, "Invalid input");
+    return zol::core::Status(JOB_INTERFACE_CATEGORY, 6, "Invalid input");
 }
 
 zol::core::Status notInitialized()
 {
-    return jobStatus(7, "Not initialized");
+    return zol::core::Status(JOB_INTERFACE_CATEGORY, 7, "Not initialized");
 }
 
 zol::core::Status invalidBufferSize()
 {
-    return jobStatus(8, "Invalid buffer size");
+    return zol::core::Status(JOB_INTERFACE_CATEGORY, 8, "Invalid buffer size");
 }
 
 zol::core::Status blockedByRunningJob()
 {
-    return jobStatus(9, "Blocked by running job");
+    return zol::core::Status(JOB_INTERFACE_CATEGORY, 9, "Blocked by running job");
 }
 
 zol::core::Status invalidDriveIdentifier()
 {
-    return jobStatus(10, "Invalid drive identifier");
+    return zol::core::Status(JOB_INTERFACE_CATEGORY, 10, "Invalid drive identifier");
 }
 
 } // namespace errors
