@@ -72,7 +72,12 @@ bool callCommand(const std::string& command, std::vector<std::string>& lines)
 
 void* openLibrary(const std::string& path)
 {
-    return dlopen(path.c_str(), RTLD_LAZY);
+    return openLibrary(path, false);
+}
+
+void* openLibrary(const std::string& path, bool keepMapped)
+{
+    return dlopen(path.c_str(), keepMapped ? RTLD_LAZY | RTLD_NODELETE : RTLD_LAZY);
 }
 
 void* getLibrarySymbol(void* handle, const std::string& name)

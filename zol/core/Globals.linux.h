@@ -28,8 +28,11 @@ std::string runCommand(const std::string& command, const std::string& arguments,
 // The text goes to a shell unchanged: never pass outside input in command.
 bool callCommand(const std::string& command, std::vector<std::string>& lines);
 
-// dlopen with RTLD_LAZY; null on failure.
+// dlopen with RTLD_LAZY; null on failure, with errno and dlerror as the loader left them.
 void* openLibrary(const std::string& path);
+// The same, with RTLD_NODELETE added when `keepMapped`: the library then stays in the
+// process after its last close, for callers whose functions it may still be running.
+void* openLibrary(const std::string& path, bool keepMapped);
 // dlsym; null when the name is not found.
 void* getLibrarySymbol(void* handle, const std::string& name);
 // close() on the descriptor; 0 or -1 as the platform answers.

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "zol/core/GlobalLogging.h"
+#include "zol/core/Globals.linux.h"
 #include "zol/core/StatusCodes.h"
 
 namespace zol {
@@ -35,7 +36,7 @@ zol::core::Status Connection::open()
     }
     // Lazy binding, and the library stays mapped after close: its functions may still be
     // referenced by what it handed out.
-    m_handle = dlopen(m_path.c_str(), RTLD_LAZY | RTLD_NODELETE);
+    m_handle = zol::core::openLibrary(m_path, true);
     const int error = errno;
     if (m_handle != nullptr) {
         result = zol::core::statusCompletedSuccessfully();

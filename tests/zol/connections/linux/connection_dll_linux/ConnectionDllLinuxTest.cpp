@@ -104,6 +104,19 @@ TEST_F(ConnectionDllLinux, SecondOpenKeepsTheFirstHandle)
     EXPECT_NE(logText().find("open: Connection already opened for " + libraryPath), std::string::npos);
 }
 
+TEST_F(ConnectionDllLinux, LibraryStaysMappedAfterClose)
+{
+    Connection connection(libraryPath);
+    ASSERT_EQ(connection.open(), statusCompletedSuccessfully());
+    ASSERT_EQ(connection.close(), statusCompletedSuccessfully());
+    ASSERT_EQ(closedHandles.size(), 1u);
+    void* still = dlopen(libraryPath.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    EXPECT_NE(still, nullptr) << "the loader unmapped the library on close";
+    if (still != nullptr) {
+        dlclose(still);
+    }
+}
+
 TEST_F(ConnectionDllLinux, CloseTwiceSucceedsAndClosesOnce)
 {
     Connection connection(libraryPath);
