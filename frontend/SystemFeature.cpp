@@ -12,7 +12,7 @@
 #include "zol/core/XmlObject.h"
 #include "zol/core/XmlVocabulary.h"
 #include "zol/interfaces/cli/cliframework/CliConstants.h"
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
 #include "zol/interfaces/cli/cliframework/ErrorResult.h"
 #include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 #include "zol/interfaces/cli/cliframework/NotImplementedErrorResult.h"

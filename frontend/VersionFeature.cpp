@@ -4,7 +4,7 @@
 
 #include "frontend/VersionLicense.h"
 #include "zol/interfaces/cli/cliframework/CliConstants.h"
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
 #include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 #include "zol/interfaces/cli/cliframework/NotImplementedErrorResult.h"
 #include "zol/interfaces/cli/cliframework/PropertyListResult.h"

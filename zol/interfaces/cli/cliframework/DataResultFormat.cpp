@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
 
 namespace cli {
 namespace framework {

@@ -1,6 +1,9 @@
 #include "zol/interfaces/cli/cliframework/ErrorResult.h"
 
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
+#include "zol/interfaces/cli/cliframework/Logger.h"
 
 namespace cli {
 namespace framework {

@@ -1,10 +1,13 @@
 #include "zol/interfaces/cli/cliframework/Framework.h"
 
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
 #include "zol/interfaces/cli/cliframework/ErrorResult.h"
 #include "zol/interfaces/cli/cliframework/FeatureBase.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 #include "zol/interfaces/cli/cliframework/HelpFeature.h"
 #include "zol/interfaces/cli/cliframework/Lexer.h"
+#include "zol/interfaces/cli/cliframework/Logger.h"
 #include "zol/interfaces/cli/cliframework/Parser.h"
 #include "zol/interfaces/cli/cliframework/SyntaxErrorResult.h"
 

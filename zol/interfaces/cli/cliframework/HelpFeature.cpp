@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
 #include "zol/interfaces/cli/cliframework/Framework.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 #include "zol/interfaces/cli/cliframework/HelpResult.h"
 
 namespace cli {

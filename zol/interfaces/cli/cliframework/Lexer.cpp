@@ -1,6 +1,8 @@
 #include "zol/interfaces/cli/cliframework/Lexer.h"
 
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
+#include "zol/interfaces/cli/cliframework/Logger.h"
 
 namespace cli {
 namespace framework {

@@ -1,6 +1,6 @@
 #include "zol/interfaces/cli/cliframework/NoInputErrorResult.h"
 
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 
 namespace cli {
 namespace framework {

@@ -1,6 +1,7 @@
 #include "zol/interfaces/cli/cliframework/NotImplementedErrorResult.h"
 
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 
 namespace cli {
 namespace framework {

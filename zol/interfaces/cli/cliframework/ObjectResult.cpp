@@ -1,7 +1,9 @@
 #include "zol/interfaces/cli/cliframework/ObjectResult.h"
 
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
 #include "zol/interfaces/cli/cliframework/DataResultFormat.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 #include "zol/interfaces/cli/cliframework/SimpleResult.h"
 
 namespace cli {

@@ -1,6 +1,8 @@
 #include "zol/interfaces/cli/cliframework/ResultBase.h"
 
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 
 namespace cli {
 namespace framework {

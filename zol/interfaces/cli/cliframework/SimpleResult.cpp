@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 
 namespace cli {
 namespace framework {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
 
 using namespace cli::framework;
 

@@ -3,17 +3,12 @@
 #include <string>
 #include <vector>
 
-// The framework's shared types: the CLI vocabulary, the logger with its function trace,
-// and the text helpers below, which are the only text helpers the CLI units use.
-#include "zol/interfaces/cli/cliframework/CliConstants.h"
-#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
-#include "zol/interfaces/cli/cliframework/Logger.h"
-
 namespace cli {
 namespace framework {
 
-// Byte-wise text helpers of the CLI. They work in the C locale the tool never changes,
-// so only "A" to "Z" fold and every byte of 128 and above stays as it is.
+// The text helpers of the CLI, the only ones its units use. They work byte-wise in the C
+// locale the tool never changes, so only "A" to "Z" fold and every byte of 128 and above
+// stays as it is.
 std::string stringToLower(const std::string& text);
 
 // Strips leading and trailing blanks and tabs only; newlines stay.

@@ -1,10 +1,11 @@
-#include "zol/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
 #include "zol/core/Strings.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 
 namespace cli {
 namespace framework {
