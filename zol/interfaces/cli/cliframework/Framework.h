@@ -40,15 +40,6 @@ public:
 
     // One entry per command of every feature, "-help" and "-output" appended to each.
     std::vector<CommandRef> buildCommands();
-    void buildShortOptionMap(std::map<std::string, std::string>& map);
-    std::vector<Token> tokenize(int argc, const char* const* argv, std::vector<CommandRef> commands);
-    bool hasHelpOption(int argc, const char* const* argv);
-    std::vector<CommandSpecPart>* getCommandPart(const TokenType& type, CommandSpec& spec);
-    // Drops the candidates that lack a required part of the given kind and keeps copies of
-    // them as suggestions for the "Invalid command." error.
-    void filterIncompleteCommands(TokenType type, std::vector<CommandRef>& commands);
-    std::string tokenArrayToString(int argc, const char* const* argv);
-    std::string tokenArrayToString(const std::vector<Token>& tokens);
 
     const std::string& getProgramName() const { return programName; }
     void setProgramName(const std::string& name) { programName = name; }
@@ -58,6 +49,17 @@ public:
 
 private:
     Framework();
+
+    // The steps of `execute`, in the order it takes them.
+    void buildShortOptionMap(std::map<std::string, std::string>& map);
+    std::vector<Token> tokenize(int argc, const char* const* argv, std::vector<CommandRef> commands);
+    bool hasHelpOption(int argc, const char* const* argv);
+    std::vector<CommandSpecPart>* getCommandPart(const TokenType& type, CommandSpec& spec);
+    // Drops the candidates that lack a required part of the given kind and keeps copies of
+    // them as suggestions for the "Invalid command." error.
+    void filterIncompleteCommands(TokenType type, std::vector<CommandRef>& commands);
+    std::string tokenArrayToString(int argc, const char* const* argv);
+    std::string tokenArrayToString(const std::vector<Token>& tokens);
 
     std::map<std::string, FeatureBase*> features;
     std::vector<CommandSpec> potentialCommands;

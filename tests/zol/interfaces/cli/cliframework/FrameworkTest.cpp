@@ -211,7 +211,8 @@ TEST_F(FrameworkTest, HelpOptionSkipsAllButTheTargetCheck)
     for (const std::vector<std::string>& words :
          std::vector<std::vector<std::string>>{{"set", "-help", "-morvassd", "1"},
                                                {"set", "-h", "-morvassd", "1"},
-                                               {"SET", "-H", "-morvassd", "1"}}) {
+                                               {"SET", "-H", "-morvassd", "1"},
+                                               {"set", "-HELP", "-morvassd", "1"}}) {
         std::unique_ptr<ResultBase> result = execute(words);
         HelpResult* help = dynamic_cast<HelpResult*>(result.get());
         ASSERT_NE(help, nullptr) << joinWords(words);
@@ -373,25 +374,6 @@ TEST_F(FrameworkTest, RegistryOwnsItsFeatures)
     EXPECT_EQ(Framework::getInstance(), framework);
 }
 
-TEST_F(FrameworkTest, HelpOptionAndWordStrings)
-{
-    const char* plain[] = {"show", "-morvassd"};
-    const char* capital[] = {"show", "-HELP"};
-    const char* shortForm[] = {"show", "-H"};
-    EXPECT_FALSE(framework->hasHelpOption(2, plain));
-    EXPECT_TRUE(framework->hasHelpOption(2, capital));
-    EXPECT_TRUE(framework->hasHelpOption(2, shortForm));
-    EXPECT_EQ(framework->tokenArrayToString(2, plain), "show -morvassd ");
-    EXPECT_EQ(framework->tokenArrayToString({Token{"show", Verb}, Token{"1", Value}}),
-              "show[Verb] 1[Value] ");
-
-    CommandSpec spec;
-    EXPECT_EQ(framework->getCommandPart(Option, spec), &spec.options);
-    EXPECT_EQ(framework->getCommandPart(Target, spec), &spec.targets);
-    EXPECT_EQ(framework->getCommandPart(Property, spec), &spec.properties);
-    EXPECT_EQ(framework->getCommandPart(Value, spec), nullptr);
-}
-
 TEST(SortOptionTest, OrdersBySecondOptionReversedAndPrefixFirst)
 {
     auto command = [](const std::string& second) {
@@ -451,35 +433,60 @@ TEST_F(FrameworkTest, CommandLineOf200000TokensEndsInItsSyntaxError)
     EXPECT_EQ(result->output().compare(0, 30, "ran 1: show o{-display=Mode,Mo"), 0);
 }
 
-TEST_F(FrameworkTest, ShortOptionAliasTable)
+namespace {
+
+// The tokens a command line became, as the engine logs them, with only `spec` and the
+// built-in help registered.
+std::string tokenizedAs(const CommandSpec& spec, const std::vector<std::string>& words)
+{
+    delete Framework::getInstance();
+    Framework* framework = Framework::getInstance();
+    framework->addFeature("Fixture", new FixtureFeature({spec}));
+    std::ostringstream out;
+    StreamChannel channel(out);
+    logger.setChannel(&channel);
+    std::unique_ptr<ResultBase> result(framework->execute(words));
+    logger.setChannel(nullptr);
+    delete framework;
+    const std::string log = out.str();
+    const std::string::size_type at = log.find("Tokenized input is: ");
+    if (at == std::string::npos) {
+        return "no tokens logged in: " + log;
+    }
+    const std::string::size_type start = at + std::string("Tokenized input is: ").size();
+    return log.substr(start, log.find('\n', start) - start);
+}
+
+} // namespace
+
+TEST(FrameworkTokenTest, ShortOptionAliasTable)
 {
     std::map<std::string, std::string> aliases;
-    framework->buildShortOptionMap(aliases);
+    for (int32_t i = 0; i < SHORT_OPTION_ALIAS_COUNT; ++i) {
+        aliases[SHORT_OPTION_ALIASES[i].typed] = SHORT_OPTION_ALIASES[i].becomes;
+    }
     const std::map<std::string, std::string> expected = {
         {"-a", "-all"},  {"-d", "-display"},     {"-w", "-wait"},   {"-f", "-force"},  {"-help", "-help"},
         {"-h", "-help"}, {"-output", "-output"}, {"-o", "-output"}, {"-x", "-examine"}};
     EXPECT_EQ(aliases, expected);
+    EXPECT_EQ(SHORT_OPTION_ALIAS_COUNT, 9);
 
     CommandSpec spec(1, "Start", "start", "");
     for (const CommandSpecPart& option : {OPTION_ALL, OPTION_DISPLAY, OPTION_WAIT, OPTION_FORCE,
                                           OPTION_EXAMINE, OPTION_SILENT, OPTION_HELP, OPTION_OUTPUT}) {
         spec.addOption(option);
     }
-    std::vector<CommandRef> commands = {CommandRef(spec, nullptr)};
-    const char* words[] = {"start", "-A", "-d", "-W", "-f", "-H", "-HELP", "-o", "-Output", "-x", "-s", "-e"};
-    EXPECT_EQ(framework->tokenArrayToString(framework->tokenize(12, words, commands)),
+    EXPECT_EQ(tokenizedAs(
+                  spec, {"start", "-A", "-d", "-W", "-f", "-H", "-HELP", "-o", "-Output", "-x", "-s", "-e"}),
               "start[Verb] -all[Option] -display[Option] -wait[Option] -force[Option] -help[Option] "
               "-help[Option] -output[Option] -output[Option] -examine[Option] -s[Option] -e[UNKNOWN] ");
 
     // Only option tokens are rewritten: a target "-x" is found first and keeps its name,
-    // and "-a" is no option of this command, so it stays an unknown word.
+    // and "-a" is no option of any command, so it stays an unknown word.
     CommandSpec withTarget(2, "Check", "check", "");
     withTarget.addTarget("-x", false, "", false, "");
     withTarget.addOption(OPTION_EXAMINE);
-    commands = {CommandRef(withTarget, nullptr)};
-    const char* targetWords[] = {"check", "-x", "-a"};
-    EXPECT_EQ(framework->tokenArrayToString(framework->tokenize(3, targetWords, commands)),
-              "check[Verb] -x[Target] -a[UNKNOWN] ");
+    EXPECT_EQ(tokenizedAs(withTarget, {"check", "-x", "-a"}), "check[Verb] -x[Target] -a[UNKNOWN] ");
 }
 
 // The engine's trace of one run, line by line, with the levels the tool leaves set.
