@@ -3,61 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/Fixtures.h"
-#include "tests/support/Process.h"
+#include "tests/support/Symbols.h"
 
 using namespace vexra::test;
 
 namespace {
 
-struct Symbol {
-    char type;
-    int count;
-};
-
-// Defined dynamic symbols of the binary by demangled name, without the ABI tag.
-std::map<std::string, Symbol> dynamicSymbols()
-{
-    const auto r = runProcess("/usr/bin/nm", {"-DC", "--defined-only", VEXRA_BINARY});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::map<std::string, Symbol> symbols;
-    std::istringstream in(r.out);
-    std::string line;
-    while (std::getline(in, line)) {
-        // "<address> <type> <name>"
-        const size_t firstBlank = line.find(' ');
-        if (firstBlank == std::string::npos || firstBlank + 3 > line.size())
-            continue;
-        const char type = line[firstBlank + 1];
-        std::string name = line.substr(firstBlank + 3);
-        const std::string tag = "[abi:cxx11]";
-        if (name.size() > tag.size() && name.compare(name.size() - tag.size(), tag.size(), tag) == 0)
-            name.resize(name.size() - tag.size());
-        auto& s = symbols[name];
-        s.type = type;
-        ++s.count;
-    }
-    return symbols;
-}
-
-bool isDataType(char type)
-{
-    return type == 'B' || type == 'D' || type == 'R' || type == 'b' || type == 'd' || type == 'r';
-}
-
 // Exported data objects directly inside `ns` (no deeper scope, no function-local statics).
-std::set<std::string> dataObjectsIn(const std::map<std::string, Symbol>& symbols, const std::string& ns)
+std::set<std::string> dataObjectsIn(const std::map<std::string, DynamicSymbol>& symbols,
+                                    const std::string& ns)
 {
     std::set<std::string> names;
     for (const auto& [name, s] : symbols) {
-        if (name.compare(0, ns.size(), ns) != 0 || !isDataType(s.type))
+        if (name.compare(0, ns.size(), ns) != 0 || !isDataSymbol(s.type))
             continue;
         const std::string rest = name.substr(ns.size());
         if (rest.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
@@ -71,7 +35,7 @@ std::set<std::string> dataObjectsIn(const std::map<std::string, Symbol>& symbols
 
 TEST(ConstantSymbols, ProductIdentifiersAreExportedOnceEach)
 {
-    const auto symbols = dynamicSymbols();
+    const auto symbols = dynamicSymbols(VEXRA_BINARY);
     const std::string base = "zol::features::product_identifiers::morva_ssd::";
     std::map<std::string, std::set<std::string>> expected;
     for (const auto& row : vexra::test::readTsv("tests/features/fixtures/product_identifiers.tsv"))
@@ -91,7 +55,7 @@ TEST(ConstantSymbols, ProductIdentifiersAreExportedOnceEach)
 
 TEST(ConstantSymbols, FeatureConstantsAreExportedOnceEach)
 {
-    const auto symbols = dynamicSymbols();
+    const auto symbols = dynamicSymbols(VEXRA_BINARY);
     std::map<std::string, std::set<std::string>> expectedByNamespace;
     int texts = 0;
     int integers = 0;
@@ -103,7 +67,7 @@ TEST(ConstantSymbols, FeatureConstantsAreExportedOnceEach)
         EXPECT_EQ(it->second.count, 1) << name;
         if (row[0] == "text") {
             ++texts;
-            EXPECT_TRUE(isDataType(it->second.type)) << name;
+            EXPECT_TRUE(isDataSymbol(it->second.type)) << name;
         } else {
             ++integers;
             EXPECT_EQ(it->second.type, 'R') << name << " must be read-only data";
@@ -125,7 +89,7 @@ TEST(ConstantSymbols, NothingElseIsExported)
         "zol::core::global_logging::"};
     const std::set<std::string> functions{"zol::core::AsyncEngine::ioSender(int)",
                                           "zol::core::AsyncEngine::ioCallback(int)"};
-    const auto symbols = dynamicSymbols();
+    const auto symbols = dynamicSymbols(VEXRA_BINARY);
     size_t constants = 0;
     for (const auto& [name, s] : symbols) {
         // A program linked with the shared C++ runtime (the sanitizer builds) shares some of
@@ -141,11 +105,11 @@ TEST(ConstantSymbols, NothingElseIsExported)
             bool inNamespace = false;
             for (const auto& ns : namespaces)
                 inNamespace = inNamespace || name.compare(0, ns.size(), ns) == 0;
-            EXPECT_TRUE(inNamespace && isDataType(s.type)) << name << " is exported";
+            EXPECT_TRUE(inNamespace && isDataSymbol(s.type)) << name << " is exported";
             ++constants;
         } else {
             // C names: only data that the loader or the C library looks for (_IO_stdin_used).
-            EXPECT_TRUE(isDataType(s.type)) << name << " is an exported function";
+            EXPECT_TRUE(isDataSymbol(s.type)) << name << " is an exported function";
         }
     }
     EXPECT_GT(constants, 300u);

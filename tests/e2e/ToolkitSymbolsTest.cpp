@@ -1,32 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <sstream>
-#include <vector>
-
-#include "tests/support/Process.h"
-
-namespace {
-
-// The defined dynamic symbols of the shipped binary, demangled, one "<address> <kind> <name>"
-// line each.
-std::vector<std::string> dynamicSymbolLines()
-{
-    const auto nm = vexra::test::runProcess("/usr/bin/nm", {"-DC", "--defined-only", VEXRA_BINARY});
-    EXPECT_EQ(0, nm.exitCode) << nm.err;
-    std::vector<std::string> lines;
-    std::istringstream listing(nm.out);
-    for (std::string line; std::getline(listing, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-} // namespace
+#include "tests/support/Symbols.h"
 
 // Users of the toolkit reach the log's switches through the program's dynamic symbol table.
 TEST(ToolkitSymbols, LogSwitchesAreExported)
 {
+    const auto symbols = vexra::test::dynamicSymbols(VEXRA_BINARY);
     const char* const names[] = {
         "zol::core::global_logging::fileEnabled",    "zol::core::global_logging::stringEnabled",
         "zol::core::global_logging::consoleEnabled", "zol::core::global_logging::fileLog",
@@ -34,22 +13,12 @@ TEST(ToolkitSymbols, LogSwitchesAreExported)
         "zol::core::global_logging::consoleLog",     "zol::core::global_logging::backend",
         "zol::core::global_logging::severityLevel",  "zol::core::global_logging::fileLogAppend",
     };
-    const std::vector<std::string> lines = dynamicSymbolLines();
     for (const char* name : names) {
-        // A data symbol: "<address> B|D <name>", the name perhaps followed by an ABI tag.
-        bool found = false;
-        for (const std::string& line : lines) {
-            const auto at = line.find(std::string(" ") + name);
-            if (at == std::string::npos || at < 2) {
-                continue;
-            }
-            const std::string rest = line.substr(at + 1 + std::strlen(name));
-            const char kind = line[at - 1];
-            if ((rest.empty() || rest[0] == '[') && (kind == 'B' || kind == 'D')) {
-                found = true;
-            }
-        }
-        EXPECT_TRUE(found) << name << " is not an exported variable";
+        // A writable data symbol, initialised or not.
+        const auto it = symbols.find(name);
+        ASSERT_NE(it, symbols.end()) << name << " is not exported";
+        EXPECT_TRUE(it->second.type == 'B' || it->second.type == 'D')
+            << name << " is not an exported variable";
     }
 }
 
@@ -57,19 +26,11 @@ TEST(ToolkitSymbols, LogSwitchesAreExported)
 // line's road calls them.
 TEST(ToolkitSymbols, EngineThreadBodiesAreExported)
 {
-    const char* const names[] = {
-        "zol::core::AsyncEngine::ioSender(int)",
-        "zol::core::AsyncEngine::ioCallback(int)",
-    };
-    const std::vector<std::string> lines = dynamicSymbolLines();
-    for (const char* name : names) {
-        // A function: "<address> T <name>", the name ending the line.
-        const std::string entry = std::string(" T ") + name;
-        bool found = false;
-        for (const std::string& line : lines) {
-            found = found || (line.size() > entry.size() &&
-                              line.compare(line.size() - entry.size(), entry.size(), entry) == 0);
-        }
-        EXPECT_TRUE(found) << name << " is not an exported function";
+    const auto symbols = vexra::test::dynamicSymbols(VEXRA_BINARY);
+    for (const char* name :
+         {"zol::core::AsyncEngine::ioSender(int)", "zol::core::AsyncEngine::ioCallback(int)"}) {
+        const auto it = symbols.find(name);
+        ASSERT_NE(it, symbols.end()) << name << " is not exported";
+        EXPECT_EQ(it->second.type, 'T') << name << " is not an exported function";
     }
 }

@@ -3,58 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 
-#include "tests/support/Process.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Symbols.h"
 
 using namespace vexra::test;
 
-namespace {
-
-// Defined dynamic symbols of the binary, demangled, without the ABI tag, with their count.
-std::map<std::string, int> dynamicSymbols()
-{
-    const auto r = runProcess("/usr/bin/nm", {"-DC", "--defined-only", VEXRA_BINARY});
-    EXPECT_EQ(0, r.exitCode) << r.err;
-    std::map<std::string, int> symbols;
-    std::istringstream in(r.out);
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t firstBlank = line.find(' ');
-        if (firstBlank == std::string::npos || firstBlank + 3 > line.size()) {
-            continue;
-        }
-        std::string name = line.substr(firstBlank + 3);
-        const std::string tag = "[abi:cxx11]";
-        if (name.size() > tag.size() && name.compare(name.size() - tag.size(), tag.size(), tag) == 0) {
-            name.resize(name.size() - tag.size());
-        }
-        ++symbols[name];
-    }
-    return symbols;
-}
-
-} // namespace
-
 TEST(XmlSymbols, VocabularyExportedAndLocalOnesNot)
 {
-    const auto symbols = dynamicSymbols();
-    std::ifstream in(std::string(VEXRA_SOURCE_DIR) + "/tests/e2e/fixtures/xml_job_vocabulary.tsv");
-    std::string line;
+    const auto symbols = dynamicSymbols(VEXRA_BINARY);
     int exported = 0;
     int local = 0;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string kind, name;
-        std::getline(fields, kind, '\t');
-        std::getline(fields, name, '\t');
+    for (const auto& row : readTsv("tests/e2e/fixtures/xml_job_vocabulary.tsv")) {
+        const std::string& kind = row[0];
+        const std::string& name = row[1];
         if (kind == "exported") {
             const auto it = symbols.find(name);
             ASSERT_NE(symbols.end(), it) << name;
-            EXPECT_EQ(1, it->second) << name;
+            EXPECT_EQ(1, it->second.count) << name;
             ++exported;
         } else {
             const std::string last = name.substr(name.rfind("::"));

@@ -1,46 +1,25 @@
 // Reads every exported text and integer constant by its name from the dynamic symbol table and
 // compares it with the fixture tables, which were derived once from the product's name lists.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/Fixtures.h"
 #include "features/FeatureConstants.h"
 #include "features/ProductIdentifiers.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Symbols.h"
 
 namespace {
 
-// Itanium mangling of a namespace-scope variable: _ZN <len><part>... E; a std::string variable
-// carries the cxx11 ABI tag.
-std::string mangle(const std::string& qualified, bool isString)
-{
-    std::string out = "_ZN";
-    size_t start = 0;
-    while (true) {
-        const size_t end = qualified.find("::", start);
-        const std::string part = qualified.substr(start, end - start);
-        out += std::to_string(part.size()) + part;
-        if (end == std::string::npos)
-            break;
-        start = end + 2;
-    }
-    return out + (isString ? "B5cxx11E" : "E");
-}
-
 const void* lookUp(const std::string& qualified, bool isString = true)
 {
-    void* self = dlopen(nullptr, RTLD_NOW);
-    const void* address = dlsym(self, mangle(qualified, isString).c_str());
-    dlclose(self);
-    return address;
+    return vexra::test::ownSymbol(isString ? vexra::test::mangledStringVariable(qualified)
+                                           : vexra::test::mangledVariable(qualified));
 }
 
 const std::string productNamespace = "zol::features::product_identifiers::morva_ssd::";

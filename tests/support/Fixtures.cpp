@@ -35,20 +35,4 @@ std::vector<std::vector<std::string>> readTsv(const std::string& relativePath)
     return rows;
 }
 
-std::string mangledStringVariable(const std::string& qualified)
-{
-    std::string result = "_ZN";
-    std::string::size_type start = 0;
-    while (start <= qualified.size()) {
-        std::string::size_type end = qualified.find("::", start);
-        if (end == std::string::npos) {
-            end = qualified.size();
-        }
-        const std::string part = qualified.substr(start, end - start);
-        result += std::to_string(part.size()) + part;
-        start = end + 2;
-    }
-    return result + "B5cxx11E";
-}
-
 } // namespace vexra::test

@@ -11,8 +11,4 @@ namespace vexra::test {
 // rows, so callers should check the count they expect.
 std::vector<std::vector<std::string>> readTsv(const std::string& relativePath);
 
-// The linker name of a namespace-scope std::string variable ("a::b::Name"), for finding
-// an exported constant with dlsym: the Itanium form with the cxx11 ABI tag.
-std::string mangledStringVariable(const std::string& qualified);
-
 } // namespace vexra::test

@@ -1,14 +1,14 @@
 // Calls every feature-error factory by its exported name and compares code, category and
 // message with the fixture table, which was derived once from the product's message list.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "tests/support/Fixtures.h"
+#include "tests/support/Symbols.h"
 #include "zol/core/FeatureStatusCodes.h"
 
 namespace {
@@ -21,14 +21,12 @@ struct Entry {
 
 std::vector<Entry> readCatalogue()
 {
-    std::ifstream in(std::string(VEXRA_SOURCE_DIR) + "/tests/zol/core/fixtures/feature_status_codes.tsv");
     std::vector<Entry> entries;
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t first = line.find('\t');
-        const size_t second = line.find('\t', first + 1);
-        entries.push_back({std::stoi(line.substr(0, first)), line.substr(first + 1, second - first - 1),
-                           line.substr(second + 1)});
+    for (const auto& row : vexra::test::readTsv("tests/zol/core/fixtures/feature_status_codes.tsv")) {
+        EXPECT_EQ(row.size(), 3u) << row[0];
+        if (row.size() == 3) {
+            entries.push_back({std::stoi(row[0]), row[1], row[2]});
+        }
     }
     return entries;
 }
@@ -37,11 +35,8 @@ using Factory = zol::core::Status (*)();
 
 Factory findFactory(const std::string& name)
 {
-    const std::string mangled = "_ZN3zol4core" + std::to_string(name.size()) + name + "Ev";
-    void* self = dlopen(nullptr, RTLD_NOW);
-    void* address = dlsym(self, mangled.c_str());
-    dlclose(self);
-    return reinterpret_cast<Factory>(address);
+    return reinterpret_cast<Factory>(
+        vexra::test::ownSymbol(vexra::test::mangledFunction("zol::core::" + name)));
 }
 
 } // namespace

@@ -3,33 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/Fixtures.h"
+#include "tests/support/Symbols.h"
 #include "zol/core/XmlVocabulary.h"
 
 TEST(XmlVocabulary, EveryConstantByName)
 {
-    std::ifstream in(std::string(VEXRA_SOURCE_DIR) + "/tests/e2e/fixtures/xml_job_vocabulary.tsv");
-    void* self = dlopen(nullptr, RTLD_NOW);
-    ASSERT_NE(nullptr, self);
-    std::string line;
     int exported = 0;
     int local = 0;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string kind, name, value;
-        std::getline(fields, kind, '\t');
-        std::getline(fields, name, '\t');
-        std::getline(fields, value, '\t');
+    for (const auto& row : vexra::test::readTsv("tests/e2e/fixtures/xml_job_vocabulary.tsv")) {
+        const std::string& kind = row[0];
+        const std::string& name = row[1];
+        const std::string& value = row[2];
         if (name.compare(0, 16, "zol::core::xml::") != 0) {
             continue;
         }
-        const void* symbol = dlsym(self, vexra::test::mangledStringVariable(name).c_str());
+        const void* symbol = vexra::test::ownSymbol(vexra::test::mangledStringVariable(name));
         if (kind == "local") {
             EXPECT_EQ(nullptr, symbol) << name;
             ++local;
@@ -39,7 +31,6 @@ TEST(XmlVocabulary, EveryConstantByName)
         EXPECT_EQ(value, *static_cast<const std::string*>(symbol)) << name;
         ++exported;
     }
-    dlclose(self);
     EXPECT_EQ(37, exported);
     EXPECT_EQ(7, local);
 }

@@ -3,15 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/Fixtures.h"
+#include "tests/support/Symbols.h"
 #include "zol/core/StatusCodes.h"
 #include "zol/interfaces/zoli/interface/JobConstants.h"
 
@@ -19,20 +17,17 @@ namespace errors = zol::interfaces::zoli::errors;
 
 TEST(JobConstants, EveryConstantByName)
 {
-    void* self = dlopen(nullptr, RTLD_NOW);
-    ASSERT_NE(nullptr, self);
     std::map<std::string, int> perNamespace;
     for (const auto& row : vexra::test::readTsv("tests/e2e/fixtures/xml_job_vocabulary.tsv")) {
         const std::string& name = row[1];
         if (name.compare(0, 22, "zol::interfaces::zoli:") != 0) {
             continue;
         }
-        const void* symbol = dlsym(self, vexra::test::mangledStringVariable(name).c_str());
+        const void* symbol = vexra::test::ownSymbol(vexra::test::mangledStringVariable(name));
         ASSERT_NE(nullptr, symbol) << name;
         EXPECT_EQ(row[2], *static_cast<const std::string*>(symbol)) << name;
         ++perNamespace[name.substr(0, name.rfind("::"))];
     }
-    dlclose(self);
     EXPECT_EQ(55, perNamespace["zol::interfaces::zoli::jobs"]);
     EXPECT_EQ(4, perNamespace["zol::interfaces::zoli::xml::tags::types"]);
     EXPECT_EQ(1, perNamespace["zol::interfaces::zoli::xml::tags::names"]);
