@@ -15,7 +15,11 @@ TEST(XmlSymbols, VocabularyExportedAndLocalOnesNot)
     const auto symbols = dynamicSymbols(VEXRA_BINARY);
     int exported = 0;
     int local = 0;
-    for (const auto& row : readTsv("tests/e2e/fixtures/xml_job_vocabulary.tsv")) {
+    auto rows = readTsv("tests/zol/core/fixtures/xml_vocabulary.tsv");
+    for (const auto& row : readTsv("tests/zol/interfaces/zoli/interface/fixtures/job_vocabulary.tsv")) {
+        rows.push_back(row);
+    }
+    for (const auto& row : rows) {
         const std::string& kind = row[0];
         const std::string& name = row[1];
         if (kind == "exported") {

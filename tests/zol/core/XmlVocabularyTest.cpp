@@ -14,7 +14,7 @@ TEST(XmlVocabulary, EveryConstantByName)
 {
     int exported = 0;
     int local = 0;
-    for (const auto& row : vexra::test::readTsv("tests/e2e/fixtures/xml_job_vocabulary.tsv")) {
+    for (const auto& row : vexra::test::readTsv("tests/zol/core/fixtures/xml_vocabulary.tsv")) {
         const std::string& kind = row[0];
         const std::string& name = row[1];
         const std::string& value = row[2];

@@ -18,7 +18,8 @@ namespace errors = zol::interfaces::zoli::errors;
 TEST(JobConstants, EveryConstantByName)
 {
     std::map<std::string, int> perNamespace;
-    for (const auto& row : vexra::test::readTsv("tests/e2e/fixtures/xml_job_vocabulary.tsv")) {
+    for (const auto& row :
+         vexra::test::readTsv("tests/zol/interfaces/zoli/interface/fixtures/job_vocabulary.tsv")) {
         const std::string& name = row[1];
         if (name.compare(0, 22, "zol::interfaces::zoli:") != 0) {
             continue;
