@@ -18,11 +18,6 @@ const std::string HELP_ENTRY =
 const std::string VERSION_ENTRY = "Version:\n    version [-all|-a] [-display|-d (Property1,...)] [-help|-h] "
                                   "[-output|-o (text|nvmxml|json)]\n";
 
-std::string golden(const std::string& name)
-{
-    return readFile(std::string(VEXRA_SOURCE_DIR) + "/tests/golden/" + name);
-}
-
 } // namespace
 
 // The general help comes from an empty line, "help" and "help -h" alike, and its usage
@@ -51,7 +46,7 @@ TEST(HelpE2E, FullHelpWrapsToTheTerminal)
         SCOPED_TRACE(columns);
         const ProcessResult r = runVexraOnPty({"help", "Name=Help"}, columns);
         EXPECT_EQ(0, r.exitCode);
-        EXPECT_EQ(golden("help/help_command." + std::to_string(columns) + ".txt") + "\n", r.out);
+        EXPECT_EQ(goldenText("help/help_command." + std::to_string(columns) + ".txt") + "\n", r.out);
     }
 }
 
@@ -59,17 +54,17 @@ TEST(HelpE2E, NoTerminalMeansNoWrap)
 {
     const ProcessResult r = runVexra({"help", "Name=Help"});
     EXPECT_EQ(0, r.exitCode);
-    EXPECT_EQ(golden("help/help_command.0.txt") + "\n", r.out);
+    EXPECT_EQ(goldenText("help/help_command.0.txt") + "\n", r.out);
 }
 
 TEST(HelpE2E, StructuredHelpIgnoresTheTerminal)
 {
     const ProcessResult xml = runVexraOnPty({"help", "-o", "nvmxml", "Name=Help"}, 20);
-    EXPECT_EQ(golden("help/help_command.nvmxml.xml") + "\n", xml.out);
+    EXPECT_EQ(goldenText("help/help_command.nvmxml.xml") + "\n", xml.out);
     EXPECT_TRUE(isWellFormedXml(xml.out));
 
     const ProcessResult json = runVexra({"help", "-output", "JSON", "Name=Help"});
-    EXPECT_EQ(golden("help/help_command.json") + "\n", json.out);
+    EXPECT_EQ(goldenText("help/help_command.json") + "\n", json.out);
     EXPECT_TRUE(isValidJson(json.out));
 
     const ProcessResult esx = runVexra({"help", "-output", "esx"});

@@ -9,18 +9,32 @@
 
 namespace vexra::test {
 
+namespace {
+
+std::string goldenPath(const std::string& name)
+{
+    return std::string(VEXRA_SOURCE_DIR) + "/tests/golden/" + name;
+}
+
+} // namespace
+
+std::string goldenText(const std::string& name)
+{
+    return readFile(goldenPath(name));
+}
+
 void expectGolden(const std::string& name, const std::string& actual)
 {
-    const std::string path = std::string(VEXRA_SOURCE_DIR) + "/tests/golden/" + name;
+    const std::string path = goldenPath(name);
     const char* update = std::getenv("VEXRA_UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         ASSERT_TRUE(writeFile(path, actual)) << path;
         return;
     }
-    ASSERT_TRUE(std::filesystem::exists(path)) << "missing golden file " << path
-                                               << " (run with VEXRA_UPDATE_GOLDEN=1 to create it)";
+    ASSERT_TRUE(std::filesystem::exists(path))
+        << "missing golden file " << path << " (run with VEXRA_UPDATE_GOLDEN=1 to create it)";
     EXPECT_EQ(readFile(path), actual) << "golden file " << path;
 }
 
-}  // namespace vexra::test
+} // namespace vexra::test

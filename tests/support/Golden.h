@@ -8,4 +8,7 @@ namespace vexra::test {
 // the environment the file is written instead, so goldens change only on purpose.
 void expectGolden(const std::string& name, const std::string& actual);
 
-}  // namespace vexra::test
+// The text of tests/golden/<name>; empty when there is no such file.
+std::string goldenText(const std::string& name);
+
+} // namespace vexra::test

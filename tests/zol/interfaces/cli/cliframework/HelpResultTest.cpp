@@ -3,6 +3,7 @@
 #include "tests/support/Golden.h"
 #include "tests/support/Pty.h"
 #include "tests/support/Validate.h"
+#include "tests/zol/interfaces/cli/cliframework/RenderingGoldens.h"
 #include "zol/interfaces/cli/cliframework/CliConstants.h"
 #include "zol/interfaces/cli/cliframework/Framework.h"
 #include "zol/interfaces/cli/cliframework/HelpFeature.h"
@@ -10,6 +11,7 @@
 
 using namespace cli::framework;
 using vexra::test::expectGolden;
+using vexra::test::goldenSuffix;
 using vexra::test::isValidJson;
 using vexra::test::isWellFormedXml;
 using vexra::test::ScopedStdinTerminal;
@@ -51,9 +53,9 @@ void expectStructuredRenderings(HelpResult& result, const std::string& base)
 {
     const std::string xml = result.outputXml();
     const std::string json = result.outputJson();
-    expectGolden(base + ".nvmxml.xml", xml);
-    expectGolden(base + ".json", json);
-    expectGolden(base + ".csv", result.outputCSV());
+    expectGolden(base + goldenSuffix(NvmXml), xml);
+    expectGolden(base + goldenSuffix(Json), json);
+    expectGolden(base + goldenSuffix(Csv), result.outputCSV());
     EXPECT_EQ("", result.outputEsxXml());
     std::string why;
     EXPECT_TRUE(isWellFormedXml(xml, &why)) << why << xml;

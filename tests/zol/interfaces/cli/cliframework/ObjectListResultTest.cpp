@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/zol/interfaces/cli/cliframework/DataResultRendering.h"
+#include "tests/zol/interfaces/cli/cliframework/RenderingGoldens.h"
 #include "zol/interfaces/cli/cliframework/ObjectListResult.h"
 
 using namespace cli::framework;

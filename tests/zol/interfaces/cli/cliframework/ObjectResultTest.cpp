@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "tests/zol/interfaces/cli/cliframework/DataResultRendering.h"
+#include "tests/zol/interfaces/cli/cliframework/RenderingGoldens.h"
 #include "zol/interfaces/cli/cliframework/ObjectResult.h"
 #include "zol/interfaces/cli/cliframework/SimpleResult.h"
 

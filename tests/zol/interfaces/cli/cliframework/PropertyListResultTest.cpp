@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "tests/zol/interfaces/cli/cliframework/DataResultRendering.h"
+#include "tests/zol/interfaces/cli/cliframework/RenderingGoldens.h"
 #include "zol/interfaces/cli/cliframework/CliConstants.h"
 #include "zol/interfaces/cli/cliframework/DataResultFormat.h"
 #include "zol/interfaces/cli/cliframework/PropertyListResult.h"

@@ -9,6 +9,7 @@
 
 #include "tests/support/Golden.h"
 #include "tests/support/Validate.h"
+#include "tests/zol/interfaces/cli/cliframework/RenderingGoldens.h"
 #include "zol/interfaces/cli/cliframework/CliConstants.h"
 #include "zol/interfaces/cli/cliframework/Logger.h"
 #include "zol/interfaces/cli/cliframework/NotImplementedErrorResult.h"
@@ -88,12 +89,8 @@ std::vector<Sample> samples()
     };
 }
 
-struct Format {
-    OutputType type;
-    const char* extension;
-};
-
-const Format FORMATS[] = {{Text, "text"}, {NvmXml, "nvmxml"}, {EsxXml, "esx"}, {Json, "json"}, {Csv, "csv"}};
+// The text table of these results is their text, so it has no golden of its own.
+const OutputType FORMATS[] = {Text, NvmXml, EsxXml, Json, Csv};
 
 } // namespace
 
@@ -134,17 +131,18 @@ TEST(OutputSelection, FreshResultAndOutOfRangeTypes)
 TEST(ResultRendering, GoldenFilesForEveryFormat)
 {
     for (const Sample& sample : samples()) {
-        for (const Format& format : FORMATS) {
+        for (const OutputType format : FORMATS) {
             std::unique_ptr<ResultBase> result(sample.make());
-            result->setOutputType(format.type);
+            result->setOutputType(format);
             const std::string text = result->output();
-            SCOPED_TRACE(sample.golden + "." + format.extension);
-            vexra::test::expectGolden("cli/" + sample.golden + "." + format.extension, text);
+            const std::string name = "cli/" + sample.golden + vexra::test::goldenSuffix(format);
+            SCOPED_TRACE(name);
+            vexra::test::expectGolden(name, text);
             std::string why;
-            if (format.type == Json) {
+            if (format == Json) {
                 EXPECT_TRUE(vexra::test::isValidJson(text, &why)) << why << "\n" << text;
             }
-            if (format.type == NvmXml || (format.type == EsxXml && sample.esxIsXml)) {
+            if (format == NvmXml || (format == EsxXml && sample.esxIsXml)) {
                 EXPECT_TRUE(vexra::test::isWellFormedXml(text, &why)) << why << "\n" << text;
             }
         }
