@@ -1,29 +1,139 @@
 #pragma once
 
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "frontend/FeatureLibrary.h"
+#include "zol/core/FileAccess.h"
+#include "zol/core/Property.h"
+#include "zol/core/PropertyMap.h"
+#include "zol/core/Status.h"
+#include "zol/core/XmlElement.h"
+#include "zol/core/XmlObject.h"
+#include "zol/interfaces/cli/cliframework/CommandSpec.h"
 #include "zol/interfaces/cli/cliframework/FeatureBase.h"
+#include "zol/interfaces/cli/cliframework/ParsedCommand.h"
+#include "zol/interfaces/cli/cliframework/ResultBase.h"
 
 namespace pal {
 namespace morvassd {
 
-// The drive feature: publishes the drive commands and carries them out through the maker's feature library,
-// which it loads per command and unloads when it is destroyed. Owned by the framework once registered. It
-// publishes no command yet and answers every id as not implemented.
+// The drive feature: publishes the drive commands and carries each out as one XML job of the
+// maker's feature library, which it loads before every drive command and unloads when it is
+// destroyed. It reads the debug-log and LSI adapter switches from the configuration file at
+// configPath through files, talks to the library through library, and shows its notices and
+// questions on console and reads the answers from input (standard error and standard input
+// unless a test says otherwise). All four must outlive the feature. Owned by the framework once
+// registered; every result an operation returns is new and belongs to the caller, and an
+// operation that may fail answers null to mean "go on".
 class MorvaSSDFeature : public cli::framework::FeatureBase {
 public:
-    MorvaSSDFeature();
+    MorvaSSDFeature(const std::string& configPath, const zol::core::secure_file::FileAccess& files,
+                    FeatureLibrary& library, std::ostream& console = std::clog,
+                    std::istream& input = std::cin);
+    // Calls the library's Unload when a library is open, then closes it.
     ~MorvaSSDFeature() override;
 
+    // Loads the library, then runs the command's handler; an id without a command is answered
+    // as not implemented, but only once the library has loaded.
     cli::framework::ResultBase* run(const int& commandSpecId,
-                                    const cli::framework::ParsedCommand& parsedCommand) override;
+                                    const cli::framework::ParsedCommand& parsed) override;
+    // Appends the published drive commands, in publication order.
     void getPaths(std::vector<cli::framework::CommandSpec>& commands) override;
 
+    // Library loading. Each answers null or a new error result (code 1 or 4).
+    cli::framework::ResultBase* loadLibrary();
+    cli::framework::ResultBase* configureLibraryLogging();
+    bool isLSIAdapterEnabled();
+
+    // The job exchange. The send step adds the supported products and the firmware-module
+    // folders to request, writes it and hands it to the library; reply receives the reply text
+    // and status the reply's status, even when the job failed. Null when the job succeeded.
+    cli::framework::ResultBase* sendJobWithStatus(zol::core::xml::XmlObject& request, std::string& reply,
+                                                  zol::core::Status& status);
+    cli::framework::ResultBase* sendJob(zol::core::xml::XmlObject& request, std::string& reply);
+    cli::framework::ResultBase* receiveResponse(uint64_t jobId, std::string& reply,
+                                                zol::core::Status& status);
+    // Null unless exactly one status object stands at the top two levels of root and its code
+    // is not 0; status takes the object's category, code and message either way.
+    cli::framework::ResultBase* checkResponseStatus(const zol::core::xml::XmlElement& root,
+                                                    zol::core::Status& status);
+
+    // Reply conversion. getOutputResult never answers null: the reply's "output" object as a
+    // tree of object results (empty when there is none), its code taken from the reply's
+    // status fields; xmlToResult converts one object and everything below it.
+    cli::framework::ResultBase* getOutputResult(const std::string& reply);
+    cli::framework::ResultBase* xmlToResult(const zol::core::xml::XmlObject& object);
+
+    // Reads the "-morvassd" target into driveId, upper-cased, checking the bounds of an index, a
+    // physical-drive path or a serial number. rule says whether the target and its value are
+    // required. Null when the handler may go on, else a new error result with code 8.
+    cli::framework::ResultBase* resolveDriveTarget(const cli::framework::ParsedCommand& parsed,
+                                                   std::string& driveId,
+                                                   const cli::framework::CommandSpecPart& rule);
+
+    // The handlers of the drive command table, one file per group of commands.
+    // DriveShowCommands.cpp: the drive overview, SMART, sensor, performance and eye-diagram views.
+    cli::framework::ResultBase* showProperties(const std::string& jobName,
+                                               const cli::framework::ParsedCommand& parsed);
+    // DriveSetCommands.cpp: every set command and the CRC reset.
+    cli::framework::ResultBase* setProperty(zol::core::Property property, const std::string& jobName,
+                                            const cli::framework::ParsedCommand& parsed);
+    // DriveFirmwareCommands.cpp.
+    cli::framework::ResultBase* updateFirmware(const cli::framework::ParsedCommand& parsed);
+    // DriveIdentifyCommands.cpp: the identify structures (controllerList false) and the NVMe
+    // controller list (true).
+    cli::framework::ResultBase* showIdentify(bool controllerList,
+                                             const cli::framework::ParsedCommand& parsed);
+    // DriveTargetJobs.cpp: self-test, standby, HDA temperature, PHY counters, latency
+    // statistics and NVMe logs; and the read scan.
+    cli::framework::ResultBase* runTargetJob(const std::string& jobName,
+                                             const cli::framework::ParsedCommand& parsed);
+    cli::framework::ResultBase* startReadScan(const std::string& jobName,
+                                              const cli::framework::ParsedCommand& parsed);
+    // DriveFormatCommands.cpp: delete and NVMe format.
+    cli::framework::ResultBase* formatDrive(const std::string& formatType,
+                                            const cli::framework::ParsedCommand& parsed);
+    // DriveNamespaceCommands.cpp: namespace create, delete, attach and detach.
+    cli::framework::ResultBase* manageNamespace(const std::string& action,
+                                                const cli::framework::ParsedCommand& parsed);
+    // DriveLogDump.cpp: the binary log dumps.
+    cli::framework::ResultBase* dumpBinaryLog(const std::string& jobName,
+                                              const cli::framework::ParsedCommand& parsed);
+
     const std::string& getName() const { return name; }
+    const std::vector<std::string>& getSupportedProducts() const { return supportedProducts; }
+    bool isLibraryLoaded() const { return libraryLoaded; }
+    // Where the handlers write notices and questions, and read answers.
+    std::ostream& getConsole() const { return console; }
+    std::istream& getInput() const { return input; }
 
 private:
+    MorvaSSDFeature(const MorvaSSDFeature&) = delete;
+    MorvaSSDFeature& operator=(const MorvaSSDFeature&) = delete;
+
+    // The configuration file's properties; null when the file is empty or not XML.
+    std::unique_ptr<zol::core::PropertyMap> readConfiguration() const;
+    // What a handler whose commands are not built yet answers: the running command's id as
+    // not implemented.
+    cli::framework::ResultBase* notImplemented() const;
+
     std::string name;
+    const std::string configPath;
+    const zol::core::secure_file::FileAccess& files;
+    FeatureLibrary& library;
+    std::ostream& console;
+    std::istream& input;
+    // Which of the library's functions the last load found.
+    bool sendXmlMessage;
+    bool receiveXmlMessage;
+    bool enableLogger;
+    bool libraryLoaded;
+    std::vector<std::string> supportedProducts;
+    // The id run is dispatching, -1 outside run.
+    int32_t runningCommandId;
 };
 
 } // namespace morvassd

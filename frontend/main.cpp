@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frontend/ExitStatus.h"
+#include "frontend/FeatureLibrary.h"
 #include "frontend/MorvaSSDFeature.h"
 #include "frontend/ResultOutput.h"
 #include "frontend/SystemFeature.h"
@@ -15,16 +16,17 @@
 // run the words, print the result and exit with its code. Nothing is caught here.
 int main(int argc, char* argv[])
 {
-    // Declared first, so it outlives the framework and the features that hold it.
+    // Declared first, so they outlive the framework and the features that hold them.
     const zol::core::secure_file::DiskFileAccess files;
+    pal::morvassd::DllFeatureLibrary library;
+    const std::string configPath = pal::system::SystemFeature::getConfigFilePath();
     cli::framework::Framework* framework = cli::framework::Framework::getInstance();
 
     // The system feature reads (and may rewrite) the configuration file in its
     // constructor, so that happens on every run before the command is parsed.
-    pal::morvassd::MorvaSSDFeature* drive = new pal::morvassd::MorvaSSDFeature();
+    pal::morvassd::MorvaSSDFeature* drive = new pal::morvassd::MorvaSSDFeature(configPath, files, library);
     cli::version::VersionFeature* version = new cli::version::VersionFeature();
-    pal::system::SystemFeature* system =
-        new pal::system::SystemFeature(pal::system::SystemFeature::getConfigFilePath(), files);
+    pal::system::SystemFeature* system = new pal::system::SystemFeature(configPath, files);
     framework->addFeature("MorvaSSD", drive);
     framework->addFeature("Version", version);
     framework->addFeature("System", system);

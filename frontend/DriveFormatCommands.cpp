@@ -1,0 +1,16 @@
+// Delete and NVMe format.
+
+#include "frontend/MorvaSSDFeature.h"
+
+namespace pal {
+namespace morvassd {
+
+// Not built yet: the command is answered as not implemented.
+cli::framework::ResultBase* MorvaSSDFeature::formatDrive(const std::string&,
+                                                         const cli::framework::ParsedCommand&)
+{
+    return notImplemented();
+}
+
+} // namespace morvassd
+} // namespace pal

@@ -1,0 +1,15 @@
+// The NVMe identify structures and the controller list.
+
+#include "frontend/MorvaSSDFeature.h"
+
+namespace pal {
+namespace morvassd {
+
+// Not built yet: the command is answered as not implemented.
+cli::framework::ResultBase* MorvaSSDFeature::showIdentify(bool, const cli::framework::ParsedCommand&)
+{
+    return notImplemented();
+}
+
+} // namespace morvassd
+} // namespace pal

@@ -1,0 +1,16 @@
+// Namespace create, delete, attach and detach.
+
+#include "frontend/MorvaSSDFeature.h"
+
+namespace pal {
+namespace morvassd {
+
+// Not built yet: the command is answered as not implemented.
+cli::framework::ResultBase* MorvaSSDFeature::manageNamespace(const std::string&,
+                                                             const cli::framework::ParsedCommand&)
+{
+    return notImplemented();
+}
+
+} // namespace morvassd
+} // namespace pal

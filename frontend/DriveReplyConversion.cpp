@@ -1,0 +1,161 @@
+// The drive feature's reply conversion: a reply's "output" object becomes a tree of object results.
+
+#include <map>
+
+#include "frontend/MorvaSSDFeature.h"
+#include "frontend/MorvaSSDGlobals.h"
+#include "zol/core/Strings.h"
+#include "zol/core/XmlConverter.h"
+#include "zol/core/XmlMessage.h"
+#include "zol/core/XmlVocabulary.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
+#include "zol/interfaces/cli/cliframework/ObjectResult.h"
+
+namespace pal {
+namespace morvassd {
+
+namespace {
+
+const std::string STATUS_MESSAGE = "Message";
+const std::string STATUS_CODE = "Code";
+const std::string STATUS_ENTRY = "Status";
+const std::string CODE_SUCCESS = "0";
+const std::string DESCRIPTION_SEPARATOR = " - ";
+const std::string UNITS_SEPARATOR = " ";
+const std::string KEY_SEPARATOR = " ";
+const std::string BACKSLASH = "\\";
+const std::string DOUBLE_BACKSLASH = "\\\\";
+// What a reply's failure code becomes when it is not a code the shell can show as a failure.
+const int32_t CODE_UNREADABLE = 3;
+const int64_t LOWEST_FAILURE_CODE = 1;
+const int64_t HIGHEST_FAILURE_CODE = 255;
+
+std::string doubleBackslashes(std::string text)
+{
+    zol::core::strings::replaceAll(text, BACKSLASH, DOUBLE_BACKSLASH);
+    return text;
+}
+
+// A reply code other than "0" marks a failure, so it must give an exit status from 1 to 255:
+// anything else (text, 256, which the shell would show as 0, or "00") becomes 3.
+int32_t failureCode(const std::string& code)
+{
+    if (!zol::core::strings::isDecimal(code)) {
+        return CODE_UNREADABLE;
+    }
+    uint64_t value = 0;
+    if (!zol::core::strings::decimalToUint64(code, value) ||
+        value < static_cast<uint64_t>(LOWEST_FAILURE_CODE) ||
+        value > static_cast<uint64_t>(HIGHEST_FAILURE_CODE)) {
+        return CODE_UNREADABLE;
+    }
+    return static_cast<int32_t>(value);
+}
+
+// The child objects of a parsed reply root, which is an Object or a Message.
+const std::vector<std::unique_ptr<zol::core::xml::XmlObject>>* childObjects(zol::core::xml::XmlElement& root)
+{
+    if (auto* object = dynamic_cast<zol::core::xml::XmlObject*>(&root)) {
+        return &object->objects;
+    }
+    if (auto* message = dynamic_cast<zol::core::xml::XmlMessage*>(&root)) {
+        return &message->objects;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+cli::framework::ResultBase* MorvaSSDFeature::getOutputResult(const std::string& reply)
+{
+    cli::framework::FunctionTrace trace(__FILE__, "getOutputResult", __LINE__);
+    // The parsed tree is this call's own, so the hidden properties are removed from it directly.
+    const std::unique_ptr<zol::core::xml::XmlElement> root = zol::core::XmlConverter::toXml(reply);
+    const std::vector<std::unique_ptr<zol::core::xml::XmlObject>>* objects =
+        root ? childObjects(*root) : nullptr;
+    if (objects == nullptr) {
+        return new cli::framework::ObjectResult();
+    }
+    if (auto* object = dynamic_cast<zol::core::xml::XmlObject*>(root.get())) {
+        object->removeProperties(OMITTED_OUTPUT_PROPERTIES);
+    } else {
+        // A Message root has no removal of its own; its objects are where the output lives.
+        for (const auto& child : *objects) {
+            child->removeProperties(OMITTED_OUTPUT_PROPERTIES);
+        }
+    }
+    for (const auto& child : *objects) {
+        if (zol::core::strings::equals(child->getAttribute(zol::core::xml::tags::Category),
+                                       zol::core::xml::categories::Output, true)) {
+            return xmlToResult(*child);
+        }
+    }
+    return new cli::framework::ObjectResult();
+}
+
+cli::framework::ResultBase* MorvaSSDFeature::xmlToResult(const zol::core::xml::XmlObject& object)
+{
+    namespace xml = zol::core::xml;
+    std::unique_ptr<cli::framework::ObjectResult> result(new cli::framework::ObjectResult());
+    const std::string value = object.getAttribute(xml::tags::Value);
+    const std::string description = object.getAttribute(xml::tags::Description);
+    const bool isStatus =
+        zol::core::strings::equals(object.getAttribute(xml::tags::Category), xml::categories::Status, true);
+    if (!description.empty()) {
+        result->insert(description, value);
+    }
+
+    for (const auto& property : object.properties) {
+        std::string key = doubleBackslashes(property->getAttribute(xml::tags::Name));
+        const std::string units = property->getAttribute(xml::tags::Description);
+        const std::string text = property->getAttribute(xml::tags::Value);
+        if (!units.empty()) {
+            key += DESCRIPTION_SEPARATOR + units;
+        }
+        if (!isStatus) {
+            result->insert(key, text);
+        } else if (zol::core::strings::equals(key, STATUS_MESSAGE, true)) {
+            result->insert(STATUS_ENTRY, text);
+        } else if (zol::core::strings::equals(key, STATUS_CODE, true) && text != CODE_SUCCESS) {
+            result->setErrorCode(failureCode(text));
+        }
+    }
+
+    for (const auto& child : object.objects) {
+        if (zol::core::strings::equals(child->getAttribute(xml::tags::Category),
+                                       xml::categories::AttributeList, true)) {
+            const std::unique_ptr<zol::core::PropertyMap> records =
+                zol::core::XmlConverter::toPropertyMap(*child);
+            // Sorted by key, byte by byte; a key given twice keeps its last value.
+            std::map<std::string, std::string> sorted;
+            for (const auto& entry : *records) {
+                std::string text = doubleBackslashes(entry.second.getValueAsString());
+                const std::string recordUnits = entry.second.getUnits();
+                if (!recordUnits.empty()) {
+                    text += UNITS_SEPARATOR + recordUnits;
+                }
+                sorted[entry.second.getKey()] = text;
+            }
+            auto* list = new cli::framework::ObjectResult();
+            result->insert(child->getAttribute(xml::tags::Key), list);
+            for (const auto& entry : sorted) {
+                list->insert(entry.first, entry.second);
+            }
+            continue;
+        }
+        cli::framework::ResultBase* converted = xmlToResult(*child);
+        result->setErrorCode(converted->getErrorCode());
+        std::string childName = child->getAttribute(xml::tags::Name);
+        const std::string childKey = child->getAttribute(xml::tags::Key);
+        if (!childKey.empty()) {
+            childName += KEY_SEPARATOR + childKey;
+        }
+        // An object result inserted under a key becomes a child object, so every output format
+        // keeps the reply's structure.
+        result->insert(childName, converted);
+    }
+    return result.release();
+}
+
+} // namespace morvassd
+} // namespace pal

@@ -1,0 +1,83 @@
+// The show commands that read drive properties: the drive overview and the SMART, sensor,
+// performance and eye-diagram views.
+
+#include "features/SmartValueDescriptors.h"
+#include "features/StreamsTelemetryDescriptors.h"
+#include "frontend/MorvaSSDFeature.h"
+#include "frontend/MorvaSSDGlobals.h"
+#include "zol/core/PropertyTypes.h"
+#include "zol/core/Strings.h"
+#include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/ErrorResult.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
+#include "zol/interfaces/zoli/interface/JobConstants.h"
+#include "zol/interfaces/zoli/interface/RequestBuilder.h"
+
+namespace pal {
+namespace morvassd {
+
+namespace {
+const int32_t CODE_BAD_VALUE = 8;
+const std::string MESSAGE_INVALID_PREFIX = "Invalid ";
+const std::string MESSAGE_GIVEN = " given ";
+const std::string DISPLAY_SEPARATORS = ",";
+} // namespace
+
+cli::framework::ResultBase* MorvaSSDFeature::showProperties(const std::string& jobName,
+                                                            const cli::framework::ParsedCommand& parsed)
+{
+    cli::framework::FunctionTrace trace(__FILE__, "showProperties", __LINE__);
+    namespace zoli = zol::interfaces::zoli;
+    std::string driveId;
+    if (cli::framework::ResultBase* failure =
+            resolveDriveTarget(parsed, driveId, cli::framework::TARGET_MORVASSD)) {
+        return failure;
+    }
+    const zoli::Request request =
+        zoli::createRequest(jobName, zoli::xml::tags::types::GetProperties, true, driveId);
+
+    // "-all" asks for everything by naming nothing; "-display" names the properties itself.
+    std::vector<std::string> names;
+    if (jobName == zoli::jobs::MorvaSSD) {
+        names = DEFAULT_SHOW_PROPERTIES;
+    }
+    const bool all = parsed.options.count(cli::framework::OPTION_ALL.name) != 0;
+    const auto display = parsed.options.find(cli::framework::OPTION_DISPLAY.name);
+    if (!all) {
+        if (display != parsed.options.end()) {
+            names = zol::core::strings::split(display->second, DISPLAY_SEPARATORS);
+        }
+        for (const std::string& propertyName : names) {
+            zoli::addRequestedProperty(request,
+                                       zol::core::Property(propertyName, "", zol::core::typeNameString()));
+        }
+    }
+
+    const auto smart = parsed.targets.find(cli::framework::TARGET_SMART.name);
+    if (smart != parsed.targets.end() && !smart->second.empty()) {
+        zoli::addPropertyValue(request, zol::features::idProperty(), smart->second);
+    }
+    for (const zol::core::Property& descriptor :
+         {zol::features::groupProperty(), zol::features::laneProperty()}) {
+        const auto typed = parsed.properties.find(descriptor.getKey());
+        if (typed == parsed.properties.end()) {
+            continue;
+        }
+        zol::core::Property value(descriptor);
+        if (value.setValueFromString(typed->second).getCode() != 0) {
+            return new cli::framework::ErrorResult(
+                CODE_BAD_VALUE, MESSAGE_INVALID_PREFIX + descriptor.getKey() + MESSAGE_GIVEN + typed->second,
+                "");
+        }
+        zoli::addPropertyValue(request, value, typed->second);
+    }
+
+    std::string reply;
+    if (cli::framework::ResultBase* failure = sendJob(*request, reply)) {
+        return failure;
+    }
+    return getOutputResult(reply);
+}
+
+} // namespace morvassd
+} // namespace pal

@@ -1,0 +1,73 @@
+#include "tests/frontend/support/DriveFeatureHarness.h"
+
+#include "frontend/MorvaSSDGlobals.h"
+#include "tests/support/Process.h"
+#include "zol/core/Strings.h"
+
+namespace vexra::test {
+
+DriveFeatureHarness::DriveFeatureHarness(const std::string& answers)
+    : consoleIn(answers),
+      drive(new pal::morvassd::MorvaSSDFeature(CONFIG_PATH, files, library, consoleOut, consoleIn))
+{
+    files.put(CONFIG_PATH, configText("false", "/var/log/ZOLI.log", "false"));
+    files.put(pal::morvassd::LIBRARY_CANDIDATE_PATHS.back(), "");
+}
+
+std::string DriveFeatureHarness::configText(const std::string& enableLog, const std::string& logFile,
+                                            const std::string& enableLSIAdapter)
+{
+    const auto property = [](const std::string& name, const std::string& value) {
+        return "<Property category=\"attribute\" displayName=\"" + name + "\" name=\"" + name + "\" size=\"" +
+               std::to_string(value.size() + 1) + "\" type=\"string\" value=\"" + value + "\"/>";
+    };
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object category=\"attributeList\" name=\"VEXRA "
+           "Config\">" +
+           property("EnableLog", enableLog) + property("LogFile", logFile) +
+           property("EnableLSIAdapter", enableLSIAdapter) + "</Object>";
+}
+
+std::unique_ptr<cli::framework::ResultBase>
+DriveFeatureHarness::run(int32_t id, const cli::framework::ParsedCommand& parsed)
+{
+    return std::unique_ptr<cli::framework::ResultBase>(drive->run(id, parsed));
+}
+
+std::string DriveFeatureHarness::lastRequest() const
+{
+    return library.requests.empty() ? std::string() : markInstallFolder(library.requests.back());
+}
+
+cli::framework::ParsedCommand parsedCommand(const std::string& verb,
+                                            const std::map<std::string, std::string>& targets,
+                                            const std::map<std::string, std::string>& options,
+                                            const std::map<std::string, std::string>& properties)
+{
+    cli::framework::ParsedCommand parsed;
+    parsed.verb = verb;
+    parsed.targets = targets;
+    parsed.options = options;
+    parsed.properties = properties;
+    return parsed;
+}
+
+Rendered render(cli::framework::ResultBase* result)
+{
+    if (result == nullptr) {
+        return {-1, "<null>"};
+    }
+    return {result->getErrorCode(), result->output()};
+}
+
+Rendered render(const std::unique_ptr<cli::framework::ResultBase>& result)
+{
+    return render(result.get());
+}
+
+std::string markInstallFolder(std::string text)
+{
+    zol::core::strings::replaceAll(text, installDir(), "@INSTALL@/");
+    return text;
+}
+
+} // namespace vexra::test
