@@ -1,0 +1,148 @@
+#include "tests/e2e/support/StandinRun.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace vexra::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string LIBRARY_NAME = "libMorva.SSDFeatures.so.2.0.0";
+const std::string KNOB_PREFIX = "VEXRA_STANDIN_";
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        std::string::size_type end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        result.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return result;
+}
+
+void copyLibrary(const std::string& from, const std::string& to)
+{
+    std::error_code ignored;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ignored);
+}
+
+// The log writes a request's backslashes, line feeds and carriage returns escaped.
+std::string unescape(const std::string& text)
+{
+    std::string result;
+    for (std::string::size_type i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char next = text[++i];
+            result += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+} // namespace
+
+StandinRun::StandinRun() : folder("vexra-drive")
+{
+    cleanInstallFolder();
+    fs::copy_file(VEXRA_BINARY, executable());
+    fs::permissions(executable(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
+StandinRun::~StandinRun()
+{
+    cleanInstallFolder();
+}
+
+void StandinRun::cleanInstallFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(configFile(), ignored);
+    fs::remove(installedLibrary(), ignored);
+}
+
+std::string StandinRun::configFile()
+{
+    return installDir() + "vexra_config.xml";
+}
+
+std::string StandinRun::installedLibrary()
+{
+    return installDir() + LIBRARY_NAME;
+}
+
+std::string StandinRun::builtLibrary(const std::string& lacking)
+{
+    const std::string dir = VEXRA_STANDIN_DIR;
+    return lacking.empty() ? dir + "/" + LIBRARY_NAME : dir + "/no-" + lacking + "/" + LIBRARY_NAME;
+}
+
+std::string StandinRun::libraryFile() const
+{
+    return folder.at(LIBRARY_NAME);
+}
+
+void StandinRun::besideExecutable(const std::string& lacking)
+{
+    copyLibrary(builtLibrary(lacking), libraryFile());
+}
+
+void StandinRun::inInstallFolder(const std::string& lacking)
+{
+    copyLibrary(builtLibrary(lacking), installedLibrary());
+}
+
+void StandinRun::configure(const std::string& enableLog, const std::string& logFile,
+                           const std::string& enableLSIAdapter)
+{
+    const auto property = [](const std::string& name, const std::string& value) {
+        return "<Property category=\"attribute\" displayName=\"" + name + "\" name=\"" + name + "\" size=\"" +
+               std::to_string(value.size() + 1) + "\" type=\"string\" value=\"" + value + "\"/>";
+    };
+    writeFile(configFile(), "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object category=\"attributeList\" "
+                            "name=\"VEXRA Config\">" +
+                                property("EnableLog", enableLog) + property("LogFile", logFile) +
+                                property("EnableLSIAdapter", enableLSIAdapter) + "</Object>");
+}
+
+ProcessResult StandinRun::run(const std::vector<std::string>& args, const std::string& input)
+{
+    std::vector<std::string> words = {KNOB_PREFIX + "LOG=" + folder.at("calls.log")};
+    for (const auto& knob : knobs) {
+        words.push_back(KNOB_PREFIX + knob.first + "=" + knob.second);
+    }
+    words.push_back(executable());
+    words.insert(words.end(), args.begin(), args.end());
+    return runProcess("/usr/bin/env", words, input);
+}
+
+std::vector<std::string> StandinRun::calls() const
+{
+    return lines(readFile(folder.at("calls.log")));
+}
+
+std::vector<std::string> StandinRun::requests() const
+{
+    const std::string prefix = "SendXMLMessage ";
+    std::vector<std::string> result;
+    for (const std::string& call : calls()) {
+        if (call.rfind(prefix, 0) == 0) {
+            const std::string::size_type text = call.find(' ', prefix.size());
+            result.push_back(unescape(call.substr(text + 1)));
+        }
+    }
+    return result;
+}
+
+std::string goldenFile(const std::string& name)
+{
+    return std::string(VEXRA_SOURCE_DIR) + "/tests/golden/" + name;
+}
+
+} // namespace vexra::test

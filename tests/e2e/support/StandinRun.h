@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
+
+namespace vexra::test {
+
+// One end-to-end drive test: a copy of the built vexra in a folder of its own, so that the
+// stand-in feature library can be put beside it without touching the build, the stand-in's call
+// log in that folder, and the stand-in's knobs for the runs. The install folder's configuration
+// file and library are removed when the object is made and when it goes, so every test starts
+// from the same state; the suite holds the install-folder lock.
+class StandinRun {
+public:
+    StandinRun();
+    ~StandinRun();
+    StandinRun(const StandinRun&) = delete;
+    StandinRun& operator=(const StandinRun&) = delete;
+
+    // Puts the stand-in beside the copied executable, or into the install folder; lacking names
+    // the one export the variant goes without ("" for the full library).
+    void besideExecutable(const std::string& lacking = "");
+    void inInstallFolder(const std::string& lacking = "");
+    // Writes the install folder's configuration file with the three switches.
+    void configure(const std::string& enableLog, const std::string& logFile,
+                   const std::string& enableLSIAdapter);
+    // Sets one of the stand-in's VEXRA_STANDIN_ knobs for the following runs ("REPLY", "RECEIVE", ...).
+    void knob(const std::string& name, const std::string& value) { knobs[name] = value; }
+
+    // Runs the copied vexra with the words, the call log and the knobs in its environment.
+    ProcessResult run(const std::vector<std::string>& args, const std::string& input = "");
+
+    // The stand-in's call log, a line each; empty when the library was never called.
+    std::vector<std::string> calls() const;
+    // The request texts the library received, in order, as the tool wrote them.
+    std::vector<std::string> requests() const;
+
+    std::string executable() const { return folder.at("vexra"); }
+    std::string libraryFile() const;
+    static std::string configFile();
+    static std::string installedLibrary();
+    // The built stand-in, or the variant lacking one export.
+    static std::string builtLibrary(const std::string& lacking = "");
+
+private:
+    static void cleanInstallFolder();
+
+    TempFolder folder;
+    std::map<std::string, std::string> knobs;
+};
+
+// A golden or reply file below tests/golden/.
+std::string goldenFile(const std::string& name);
+
+} // namespace vexra::test
