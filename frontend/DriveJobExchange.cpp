@@ -110,12 +110,20 @@ cli::framework::ResultBase* MorvaSSDFeature::receiveResponse(uint64_t jobId, std
     }
     const uint32_t length = size < buffer.getSize() ? size : buffer.getSize();
     reply.assign(reinterpret_cast<const char*>(buffer.getData()), length);
+    buffer = zol::core::Payload();
 
-    const std::unique_ptr<zol::core::xml::XmlElement> root = zol::core::XmlConverter::toXml(reply);
+    acceptedReply.reset();
+    acceptedReplyText.clear();
+    std::unique_ptr<zol::core::xml::XmlElement> root = zol::core::XmlConverter::toXml(reply);
     if (!root) {
         return error(CODE_NOT_XML, MESSAGE_NOT_XML);
     }
-    return checkResponseStatus(*root, status);
+    cli::framework::ResultBase* failure = checkResponseStatus(*root, status);
+    if (failure == nullptr) {
+        acceptedReplyText = reply;
+        acceptedReply = std::move(root);
+    }
+    return failure;
 }
 
 cli::framework::ResultBase* MorvaSSDFeature::checkResponseStatus(const zol::core::xml::XmlElement& root,

@@ -30,6 +30,15 @@ const int32_t CODE_UNREADABLE = 3;
 const int64_t LOWEST_FAILURE_CODE = 1;
 const int64_t HIGHEST_FAILURE_CODE = 255;
 
+const std::string NO_ATTRIBUTE;
+
+// An attribute without a copy; a reply of many megabytes has hundreds of thousands of them.
+const std::string& attribute(const zol::core::xml::XmlElement& element, const std::string& key)
+{
+    const auto found = element.attributes.find(key);
+    return found == element.attributes.end() ? NO_ATTRIBUTE : found->second;
+}
+
 std::string doubleBackslashes(std::string text)
 {
     zol::core::strings::replaceAll(text, BACKSLASH, DOUBLE_BACKSLASH);
@@ -69,8 +78,16 @@ const std::vector<std::unique_ptr<zol::core::xml::XmlObject>>* childObjects(zol:
 cli::framework::ResultBase* MorvaSSDFeature::getOutputResult(const std::string& reply)
 {
     cli::framework::FunctionTrace trace(__FILE__, "getOutputResult", __LINE__);
-    // The parsed tree is this call's own, so the hidden properties are removed from it directly.
-    const std::unique_ptr<zol::core::xml::XmlElement> root = zol::core::XmlConverter::toXml(reply);
+    // The tree is this call's own (the accepted reply's is taken over, or a fresh parse), so the
+    // hidden properties are removed from it directly.
+    std::unique_ptr<zol::core::xml::XmlElement> root;
+    if (acceptedReply && reply == acceptedReplyText) {
+        root = std::move(acceptedReply);
+    } else {
+        root = zol::core::XmlConverter::toXml(reply);
+    }
+    acceptedReply.reset();
+    acceptedReplyText.clear();
     const std::vector<std::unique_ptr<zol::core::xml::XmlObject>>* objects =
         root ? childObjects(*root) : nullptr;
     if (objects == nullptr) {
@@ -97,18 +114,18 @@ cli::framework::ResultBase* MorvaSSDFeature::xmlToResult(const zol::core::xml::X
 {
     namespace xml = zol::core::xml;
     std::unique_ptr<cli::framework::ObjectResult> result(new cli::framework::ObjectResult());
-    const std::string value = object.getAttribute(xml::tags::Value);
-    const std::string description = object.getAttribute(xml::tags::Description);
+    const std::string& value = attribute(object, xml::tags::Value);
+    const std::string& description = attribute(object, xml::tags::Description);
     const bool isStatus =
-        zol::core::strings::equals(object.getAttribute(xml::tags::Category), xml::categories::Status, true);
+        zol::core::strings::equals(attribute(object, xml::tags::Category), xml::categories::Status, true);
     if (!description.empty()) {
         result->insert(description, value);
     }
 
     for (const auto& property : object.properties) {
-        std::string key = doubleBackslashes(property->getAttribute(xml::tags::Name));
-        const std::string units = property->getAttribute(xml::tags::Description);
-        const std::string text = property->getAttribute(xml::tags::Value);
+        std::string key = doubleBackslashes(attribute(*property, xml::tags::Name));
+        const std::string& units = attribute(*property, xml::tags::Description);
+        const std::string& text = attribute(*property, xml::tags::Value);
         if (!units.empty()) {
             key += DESCRIPTION_SEPARATOR + units;
         }

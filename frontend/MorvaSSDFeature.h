@@ -134,6 +134,10 @@ private:
     std::vector<std::string> supportedProducts;
     // The id run is dispatching, -1 outside run.
     int32_t runningCommandId;
+    // The tree of the last reply accepted and its text: the handler converts that same text
+    // next, and a reply of many megabytes is then parsed once, not twice.
+    std::string acceptedReplyText;
+    std::unique_ptr<zol::core::xml::XmlElement> acceptedReply;
 };
 
 } // namespace morvassd

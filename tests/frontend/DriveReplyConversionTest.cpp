@@ -11,6 +11,7 @@
 #include "tests/support/Process.h"
 #include "tests/support/Validate.h"
 #include "zol/interfaces/cli/cliframework/ResultBase.h"
+#include "zol/interfaces/zoli/interface/RequestBuilder.h"
 
 using cli::framework::OutputType;
 using cli::framework::ResultBase;
@@ -136,6 +137,29 @@ TEST(DriveReplyConversion, LastConvertedChildDecidesTheCode)
     EXPECT_EQ(
         5,
         convert(reply(child("a", "5") + "<Object category=\"attributeList\" key=\"L\"/>"))->getErrorCode());
+}
+
+} // namespace
+
+namespace {
+
+// The tree kept from the exchange serves only the very text it was parsed from, once.
+TEST(DriveReplyConversion, ReplyKeptFromTheExchangeNeverStandsInForAnotherText)
+{
+    DriveFeatureHarness drive;
+    drive.library.reply =
+        "<Object><Object category=\"output\"><Property name=\"A\" value=\"1\"/></Object></Object>";
+    ASSERT_EQ(nullptr, std::unique_ptr<ResultBase>(drive.feature().loadLibrary()));
+    const zol::interfaces::zoli::Request request =
+        zol::interfaces::zoli::createRequest("MorvaSSD", "GetProperties", true, "");
+    std::string reply;
+    ASSERT_EQ(nullptr, std::unique_ptr<ResultBase>(drive.feature().sendJob(*request, reply)));
+
+    const std::string other =
+        "<Object><Object category=\"output\"><Property name=\"B\" value=\"2\"/></Object></Object>";
+    EXPECT_EQ("\nB : 2\n", std::unique_ptr<ResultBase>(drive.feature().getOutputResult(other))->output());
+    EXPECT_EQ("\nA : 1\n", std::unique_ptr<ResultBase>(drive.feature().getOutputResult(reply))->output());
+    EXPECT_EQ("\nA : 1\n", std::unique_ptr<ResultBase>(drive.feature().getOutputResult(reply))->output());
 }
 
 } // namespace

@@ -198,13 +198,13 @@ bool nestsDeeperThan(const std::string& text, uint32_t limit)
     return false;
 }
 
-std::unique_ptr<XmlElement> createElement(const ptree& node, const std::string& tag);
+std::unique_ptr<XmlElement> createElement(ptree& node, const std::string& tag);
 
 // Objects and messages keep each child in the sequence of its kind; a message inside
 // them, and anything that is not an element, is dropped.
-template <typename Container> void readContainerChildren(const ptree& node, Container& element)
+template <typename Container> void readContainerChildren(ptree& node, Container& element)
 {
-    for (const auto& child : node) {
+    for (auto& child : node) {
         std::unique_ptr<XmlElement> built = createElement(child.second, child.first);
         if (!built) {
             continue;
@@ -221,20 +221,20 @@ template <typename Container> void readContainerChildren(const ptree& node, Cont
     }
 }
 
-void readMessageChildren(const ptree& node, XmlMessage& element)
+void readMessageChildren(ptree& node, XmlMessage& element)
 {
     readContainerChildren(node, element);
 }
 
-void readObjectChildren(const ptree& node, XmlObject& element)
+void readObjectChildren(ptree& node, XmlObject& element)
 {
     readContainerChildren(node, element);
 }
 
 // Lists keep only objects.
-void readListChildren(const ptree& node, XmlList& element)
+void readListChildren(ptree& node, XmlList& element)
 {
-    for (const auto& child : node) {
+    for (auto& child : node) {
         std::unique_ptr<XmlElement> built = createElement(child.second, child.first);
         if (built && built->getType() == XmlObject::_type) {
             element.elements.push_back(std::move(built));
@@ -247,8 +247,14 @@ void readXmlAttributes(const ptree& node, XmlElement& element)
     element.readAttributes(node);
 }
 
-std::unique_ptr<XmlElement> createElement(const ptree& node, const std::string& tag)
+std::unique_ptr<XmlElement> createElement(ptree& node, const std::string& tag)
 {
+    // The node is released as soon as it is converted, so a large reply's element tree reuses
+    // the reader's memory instead of doubling the peak.
+    struct Release {
+        ptree& node;
+        ~Release() { node.clear(); }
+    } release{node};
     if (tag == XmlMessage::_type) {
         std::unique_ptr<XmlMessage> element(new XmlMessage());
         readXmlAttributes(node, *element);
@@ -301,7 +307,7 @@ std::unique_ptr<XmlElement> XmlConverter::toXml(const std::string& text)
         if (tree.empty()) {
             return nullptr;
         }
-        const ptree::value_type& first = tree.front();
+        ptree::value_type& first = tree.front();
         return createElement(first.second, first.first);
     } catch (const std::exception&) {
         ZOL_LOG_ERROR(CONVERSION_FAILED);
