@@ -13,7 +13,7 @@ if [ "$jobs" -gt 4 ]; then jobs=4; fi
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXRA_FUZZ=ON -DVEXRA_BUILD_TESTS=OFF
-targets=(xml_fuzzer property_text_fuzzer config_fuzzer)
+targets=(xml_fuzzer property_text_fuzzer config_fuzzer drive_reply_fuzzer command_line_fuzzer)
 cmake --build "$build" --target "${targets[@]}" -j"$jobs"
 
 mkdir -p "$build/artifacts"
