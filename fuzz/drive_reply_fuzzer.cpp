@@ -20,14 +20,15 @@ const cli::framework::OutputType FORMATS[] = {cli::framework::Text,   cli::frame
 
 } // namespace
 
+// The log's set-up switches it off, so failed parses do not flood the output.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zol::core::global_logging::initialize();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The set-up switches the log off, so failed parses do not flood the output.
-    static const bool logReady = [] {
-        zol::core::global_logging::initialize();
-        return true;
-    }();
-    (void)logReady;
     static vexra::test::MemoryFileAccess files;
     static vexra::test::FakeFeatureLibrary library;
     static pal::morvassd::MorvaSSDFeature feature("/memory/vexra_config.xml", files, library);

@@ -10,6 +10,7 @@
 
 #include "frontend/MorvaSSDGlobals.h"
 #include "tests/frontend/support/DriveFeatureHarness.h"
+#include "tests/support/Fixtures.h"
 
 using pal::morvassd::FeatureLibrary;
 using pal::morvassd::LIBRARY_CANDIDATE_PATHS;
@@ -45,7 +46,7 @@ TEST(DriveLibraryLoading, LastExistingCandidateIsOpenedAndCallsComeInOrder)
     DriveFeatureHarness drive;
     drive.files.put(LIBRARY_CANDIDATE_PATHS.front(), "");
     drive.files.put(DriveFeatureHarness::CONFIG_PATH,
-                    DriveFeatureHarness::configText("TrUe", "/tmp/debug.log", "TRUE"));
+                    vexra::test::configDocument("TrUe", "/tmp/debug.log", "TRUE"));
 
     EXPECT_EQ(nullptr, drive.feature().loadLibrary());
     EXPECT_TRUE(drive.feature().isLibraryLoaded());
@@ -62,7 +63,7 @@ TEST(DriveLibraryLoading, BesideTheExecutableAloneIsUsed)
 {
     DriveFeatureHarness drive;
     drive.files = vexra::test::MemoryFileAccess();
-    drive.files.put(DriveFeatureHarness::CONFIG_PATH, DriveFeatureHarness::configText("false", "x", "false"));
+    drive.files.put(DriveFeatureHarness::CONFIG_PATH, vexra::test::configDocument("false", "x", "false"));
     drive.files.put(LIBRARY_CANDIDATE_PATHS.front(), "");
     EXPECT_EQ(nullptr, drive.feature().loadLibrary());
     EXPECT_EQ(LIBRARY_CANDIDATE_PATHS.front(), drive.library.openedPath);
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](DriveFeatureHarness& d) {
                         d.files = vexra::test::MemoryFileAccess();
                         d.files.put(DriveFeatureHarness::CONFIG_PATH,
-                                    DriveFeatureHarness::configText("false", "x", "false"));
+                                    vexra::test::configDocument("false", "x", "false"));
                     },
                     1,
                     "Failed to find valid library: libMorva.SSDFeatures.so.2.0.0",
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](DriveFeatureHarness& d) {
                         d.library.enableLoggerAnswer = 6;
                         d.files.put(DriveFeatureHarness::CONFIG_PATH,
-                                    DriveFeatureHarness::configText("true", "/nowhere/x.log", "true"));
+                                    vexra::test::configDocument("true", "/nowhere/x.log", "true"));
                     },
                     4, "Invalid debug LogFile given: /nowhere/x.log",
                     concat({"GetVer", "Load 1", "EnableLogger 14 0 1 /nowhere/x.log"}, LSI_CALLS), true},
@@ -187,7 +188,7 @@ TEST(DriveLibraryLoading, OptionalFunctionsMayBeMissing)
 
     DriveFeatureHarness noLsi;
     noLsi.library.missing = {FeatureLibrary::SetLSIPath};
-    noLsi.files.put(DriveFeatureHarness::CONFIG_PATH, DriveFeatureHarness::configText("false", "x", "true"));
+    noLsi.files.put(DriveFeatureHarness::CONFIG_PATH, vexra::test::configDocument("false", "x", "true"));
     EXPECT_EQ(nullptr, noLsi.feature().loadLibrary());
     EXPECT_EQ((std::vector<std::string>{"GetVer", "Load 1"}), noLsi.library.libraryCalls());
 
@@ -212,7 +213,7 @@ TEST_P(DriveLibrarySwitches, OnlyTrueInAnyCaseSwitchesOn)
 {
     DriveFeatureHarness drive;
     drive.files.put(DriveFeatureHarness::CONFIG_PATH,
-                    DriveFeatureHarness::configText(GetParam().enableLog, "/l", GetParam().enableLSIAdapter));
+                    vexra::test::configDocument(GetParam().enableLog, "/l", GetParam().enableLSIAdapter));
     EXPECT_EQ(nullptr, drive.feature().loadLibrary());
     std::vector<std::string> expected = {"GetVer", "Load 1"};
     if (GetParam().logs) {

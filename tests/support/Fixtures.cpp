@@ -35,4 +35,17 @@ std::vector<std::vector<std::string>> readTsv(const std::string& relativePath)
     return rows;
 }
 
+std::string configDocument(const std::string& enableLog, const std::string& logFile,
+                           const std::string& enableLSIAdapter)
+{
+    const auto property = [](const std::string& name, const std::string& value) {
+        return "<Property category=\"attribute\" displayName=\"" + name + "\" name=\"" + name + "\" size=\"" +
+               std::to_string(value.size() + 1) + "\" type=\"string\" value=\"" + value + "\"/>";
+    };
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object category=\"attributeList\" name=\"VEXRA "
+           "Config\">" +
+           property("EnableLog", enableLog) + property("LogFile", logFile) +
+           property("EnableLSIAdapter", enableLSIAdapter) + "</Object>";
+}
+
 } // namespace vexra::test

@@ -11,4 +11,8 @@ namespace vexra::test {
 // rows, so callers should check the count they expect.
 std::vector<std::vector<std::string>> readTsv(const std::string& relativePath);
 
+// A configuration file's text holding the three switches as given, in the form the tool writes.
+std::string configDocument(const std::string& enableLog, const std::string& logFile,
+                           const std::string& enableLSIAdapter);
+
 } // namespace vexra::test

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "tests/support/Fixtures.h"
+
 namespace vexra::test {
 
 namespace fs = std::filesystem;
@@ -101,14 +103,7 @@ void StandinRun::inInstallFolder(const std::string& lacking)
 void StandinRun::configure(const std::string& enableLog, const std::string& logFile,
                            const std::string& enableLSIAdapter)
 {
-    const auto property = [](const std::string& name, const std::string& value) {
-        return "<Property category=\"attribute\" displayName=\"" + name + "\" name=\"" + name + "\" size=\"" +
-               std::to_string(value.size() + 1) + "\" type=\"string\" value=\"" + value + "\"/>";
-    };
-    writeFile(configFile(), "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object category=\"attributeList\" "
-                            "name=\"VEXRA Config\">" +
-                                property("EnableLog", enableLog) + property("LogFile", logFile) +
-                                property("EnableLSIAdapter", enableLSIAdapter) + "</Object>");
+    writeFile(configFile(), configDocument(enableLog, logFile, enableLSIAdapter));
 }
 
 ProcessResult StandinRun::run(const std::vector<std::string>& args, const std::string& input)

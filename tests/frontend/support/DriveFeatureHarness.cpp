@@ -1,6 +1,7 @@
 #include "tests/frontend/support/DriveFeatureHarness.h"
 
 #include "frontend/MorvaSSDGlobals.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Process.h"
 #include "zol/core/Strings.h"
 
@@ -10,21 +11,8 @@ DriveFeatureHarness::DriveFeatureHarness(const std::string& answers)
     : consoleIn(answers),
       drive(new pal::morvassd::MorvaSSDFeature(CONFIG_PATH, files, library, consoleOut, consoleIn))
 {
-    files.put(CONFIG_PATH, configText("false", "/var/log/ZOLI.log", "false"));
+    files.put(CONFIG_PATH, configDocument("false", "/var/log/ZOLI.log", "false"));
     files.put(pal::morvassd::LIBRARY_CANDIDATE_PATHS.back(), "");
-}
-
-std::string DriveFeatureHarness::configText(const std::string& enableLog, const std::string& logFile,
-                                            const std::string& enableLSIAdapter)
-{
-    const auto property = [](const std::string& name, const std::string& value) {
-        return "<Property category=\"attribute\" displayName=\"" + name + "\" name=\"" + name + "\" size=\"" +
-               std::to_string(value.size() + 1) + "\" type=\"string\" value=\"" + value + "\"/>";
-    };
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object category=\"attributeList\" name=\"VEXRA "
-           "Config\">" +
-           property("EnableLog", enableLog) + property("LogFile", logFile) +
-           property("EnableLSIAdapter", enableLSIAdapter) + "</Object>";
 }
 
 std::unique_ptr<cli::framework::ResultBase>

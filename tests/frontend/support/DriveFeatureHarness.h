@@ -24,10 +24,6 @@ public:
 
     explicit DriveFeatureHarness(const std::string& answers = "");
 
-    // A configuration document holding the three switches as given.
-    static std::string configText(const std::string& enableLog, const std::string& logFile,
-                                  const std::string& enableLSIAdapter);
-
     // Runs one command id through the feature's run, loading included.
     std::unique_ptr<cli::framework::ResultBase> run(int32_t id, const cli::framework::ParsedCommand& parsed);
     // Loads the library and calls one handler directly.
