@@ -207,10 +207,10 @@ TEST(DriveE2E, UnreadableConfigurationFailsTheDebugLogStep)
     // A folder where the file should be can be neither read nor replaced, even by root.
     StandinRun drive;
     drive.besideExecutable();
-    std::filesystem::create_directory(StandinRun::configFile());
+    std::filesystem::create_directory(configFilePath());
     const auto r = drive.run({"show", "-morvassd"});
     EXPECT_EQ(4, r.exitCode);
-    EXPECT_EQ("Error: Invalid or corrupted configuration file: " + StandinRun::configFile() + "\n", r.out);
+    EXPECT_EQ("Error: Invalid or corrupted configuration file: " + configFilePath() + "\n", r.out);
     EXPECT_EQ((std::vector<std::string>{"GetVer", "Load 1", "Unload"}), drive.calls());
 }
 

@@ -65,13 +65,8 @@ StandinRun::~StandinRun()
 void StandinRun::cleanInstallFolder()
 {
     std::error_code ignored;
-    fs::remove_all(configFile(), ignored);
+    fs::remove_all(configFilePath(), ignored);
     fs::remove(installedLibrary(), ignored);
-}
-
-std::string StandinRun::configFile()
-{
-    return installDir() + "vexra_config.xml";
 }
 
 std::string StandinRun::installedLibrary()
@@ -103,7 +98,7 @@ void StandinRun::inInstallFolder(const std::string& lacking)
 void StandinRun::configure(const std::string& enableLog, const std::string& logFile,
                            const std::string& enableLSIAdapter)
 {
-    writeFile(configFile(), configDocument(enableLog, logFile, enableLSIAdapter));
+    writeFile(configFilePath(), configDocument(enableLog, logFile, enableLSIAdapter));
 }
 
 ProcessResult StandinRun::run(const std::vector<std::string>& args, const std::string& input)

@@ -41,7 +41,6 @@ public:
 
     std::string executable() const { return folder.at("vexra"); }
     std::string libraryFile() const;
-    static std::string configFile();
     static std::string installedLibrary();
     // The built stand-in, or the variant lacking one export.
     static std::string builtLibrary(const std::string& lacking = "");
