@@ -39,14 +39,10 @@ const std::string CODE_PREFIX = " Code = ";
 const uint8_t STATUS_SEARCH_DEPTH = 2;
 const int32_t OK = 0;
 
-cli::framework::ResultBase* error(int32_t code, const std::string& message)
-{
-    return new cli::framework::ErrorResult(code, message, "");
-}
-
 cli::framework::ResultBase* receiveFailure(int32_t code)
 {
-    return error(CODE_RECEIVE_FAILED, MESSAGE_RECEIVE_FAILED + zol::core::strings::int32ToString(code));
+    return MorvaSSDFeature::errorResult(CODE_RECEIVE_FAILED,
+                                        MESSAGE_RECEIVE_FAILED + zol::core::strings::int32ToString(code));
 }
 
 } // namespace
@@ -70,7 +66,7 @@ cli::framework::ResultBase* MorvaSSDFeature::sendJobWithStatus(zol::core::xml::X
     const std::string text = zol::core::strings::xmlElementToString(request);
 
     if (!sendXmlMessage) {
-        return error(CODE_NOT_LOADED, MESSAGE_NOT_LOADED);
+        return errorResult(CODE_NOT_LOADED, MESSAGE_NOT_LOADED);
     }
     uint64_t jobId = 0;
     library.sendXmlMessage(text.c_str(), static_cast<uint32_t>(text.size()), &jobId);
@@ -88,7 +84,7 @@ cli::framework::ResultBase* MorvaSSDFeature::receiveResponse(uint64_t jobId, std
 {
     cli::framework::FunctionTrace trace(__FILE__, "receiveResponse", __LINE__);
     if (!receiveXmlMessage) {
-        return error(CODE_NOT_LOADED, MESSAGE_NOT_LOADED);
+        return errorResult(CODE_NOT_LOADED, MESSAGE_NOT_LOADED);
     }
     // The first call only asks for the reply's size; the buffer then holds exactly that much.
     zol::core::Payload buffer;
@@ -116,7 +112,7 @@ cli::framework::ResultBase* MorvaSSDFeature::receiveResponse(uint64_t jobId, std
     acceptedReplyText.clear();
     std::unique_ptr<zol::core::xml::XmlElement> root = zol::core::XmlConverter::toXml(reply);
     if (!root) {
-        return error(CODE_NOT_XML, MESSAGE_NOT_XML);
+        return errorResult(CODE_NOT_XML, MESSAGE_NOT_XML);
     }
     cli::framework::ResultBase* failure = checkResponseStatus(*root, status);
     if (failure == nullptr) {
@@ -160,7 +156,7 @@ cli::framework::ResultBase* MorvaSSDFeature::checkResponseStatus(const zol::core
     if (message.empty()) {
         message = CATEGORY_PREFIX + category + CODE_PREFIX + code;
     }
-    return error(CODE_JOB_FAILED, message);
+    return errorResult(CODE_JOB_FAILED, message);
 }
 
 } // namespace morvassd

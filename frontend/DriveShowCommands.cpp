@@ -8,7 +8,6 @@
 #include "zol/core/PropertyTypes.h"
 #include "zol/core/Strings.h"
 #include "zol/interfaces/cli/cliframework/CliConstants.h"
-#include "zol/interfaces/cli/cliframework/ErrorResult.h"
 #include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 #include "zol/interfaces/zoli/interface/JobConstants.h"
 #include "zol/interfaces/zoli/interface/RequestBuilder.h"
@@ -65,9 +64,8 @@ cli::framework::ResultBase* MorvaSSDFeature::showProperties(const std::string& j
         }
         zol::core::Property value(descriptor);
         if (value.setValueFromString(typed->second).getCode() != 0) {
-            return new cli::framework::ErrorResult(
-                CODE_BAD_VALUE, MESSAGE_INVALID_PREFIX + descriptor.getKey() + MESSAGE_GIVEN + typed->second,
-                "");
+            return errorResult(CODE_BAD_VALUE,
+                               MESSAGE_INVALID_PREFIX + descriptor.getKey() + MESSAGE_GIVEN + typed->second);
         }
         zoli::addPropertyValue(request, value, typed->second);
     }

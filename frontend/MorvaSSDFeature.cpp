@@ -47,11 +47,6 @@ const std::string MESSAGE_INDEX_OUT_OF_RANGE = "Index Out of Range.";
 const std::string MESSAGE_BAD_PHYSICAL_DRIVE = "Invalid Physical Drive Path";
 const std::string MESSAGE_BAD_TARGET = "Invalid morvassd target";
 
-cli::framework::ResultBase* error(int32_t code, const std::string& message)
-{
-    return new cli::framework::ErrorResult(code, message, "");
-}
-
 // The products whose drives the library is to manage, in the order the library expects them.
 std::vector<std::string> supportedProductList()
 {
@@ -172,16 +167,16 @@ cli::framework::ResultBase* MorvaSSDFeature::loadLibrary()
         }
     }
     if (path.empty()) {
-        return error(CODE_LIBRARY, MESSAGE_LIBRARY_NOT_FOUND + LIBRARY_FILE_NAME);
+        return errorResult(CODE_LIBRARY, MESSAGE_LIBRARY_NOT_FOUND + LIBRARY_FILE_NAME);
     }
 
     if (library.open(path) != zol::core::statusCompletedSuccessfully()) {
         library.close();
-        return error(CODE_LIBRARY, MESSAGE_OPEN_FAILED);
+        return errorResult(CODE_LIBRARY, MESSAGE_OPEN_FAILED);
     }
     if (!library.resolve(FeatureLibrary::GetVer) || library.getVer() != LIBRARY_VERSION) {
         library.close();
-        return error(CODE_LIBRARY, MESSAGE_WRONG_VERSION);
+        return errorResult(CODE_LIBRARY, MESSAGE_WRONG_VERSION);
     }
 
     const bool load = library.resolve(FeatureLibrary::Load);
@@ -191,7 +186,7 @@ cli::framework::ResultBase* MorvaSSDFeature::loadLibrary()
     const bool setLSIPath = library.resolve(FeatureLibrary::SetLSIPath);
     if (!load || !sendXmlMessage || !receiveXmlMessage) {
         library.close();
-        return error(CODE_LIBRARY, MESSAGE_FUNCTIONS_MISSING);
+        return errorResult(CODE_LIBRARY, MESSAGE_FUNCTIONS_MISSING);
     }
 
     library.load(LOAD_MODE);
@@ -224,7 +219,7 @@ cli::framework::ResultBase* MorvaSSDFeature::configureLibraryLogging()
     cli::framework::FunctionTrace trace(__FILE__, "configureLibraryLogging", __LINE__);
     const std::unique_ptr<zol::core::PropertyMap> config = readConfiguration();
     if (!config) {
-        return error(CODE_CONFIGURATION, MESSAGE_BAD_CONFIGURATION + configPath);
+        return errorResult(CODE_CONFIGURATION, MESSAGE_BAD_CONFIGURATION + configPath);
     }
     if (!isSwitchOn(*config, pal::system::enableLogProperty())) {
         return nullptr;
@@ -233,7 +228,7 @@ cli::framework::ResultBase* MorvaSSDFeature::configureLibraryLogging()
     const int32_t answer = library.enableLogger(logFile.c_str(), static_cast<uint32_t>(logFile.size()),
                                                 LOGGER_ARGUMENT_A, LOGGER_ARGUMENT_B);
     if (answer == zol::interfaces::zoli::errors::invalidInput().getCode()) {
-        return error(CODE_CONFIGURATION, MESSAGE_BAD_LOG_FILE + logFile);
+        return errorResult(CODE_CONFIGURATION, MESSAGE_BAD_LOG_FILE + logFile);
     }
     return nullptr;
 }
@@ -253,11 +248,11 @@ cli::framework::ResultBase* MorvaSSDFeature::resolveDriveTarget(const cli::frame
     const std::map<std::string, std::string>::const_iterator target =
         parsed.targets.find(cli::framework::TARGET_MORVASSD_ID_REQUIRED.name);
     if (target == parsed.targets.end()) {
-        return rule.required ? error(CODE_DRIVE_TARGET, MESSAGE_TARGET_NOT_FOUND) : nullptr;
+        return rule.required ? errorResult(CODE_DRIVE_TARGET, MESSAGE_TARGET_NOT_FOUND) : nullptr;
     }
     const std::string& value = target->second;
     if (value.empty() && rule.valueRequired) {
-        return error(CODE_DRIVE_TARGET, MESSAGE_TARGET_VALUE_MISSING);
+        return errorResult(CODE_DRIVE_TARGET, MESSAGE_TARGET_VALUE_MISSING);
     }
 
     driveId = value;
@@ -268,17 +263,23 @@ cli::framework::ResultBase* MorvaSSDFeature::resolveDriveTarget(const cli::frame
         return nullptr;
     }
     if (zol::core::strings::isDecimal(driveId)) {
-        return driveId.size() > MAX_INDEX_DIGITS ? error(CODE_DRIVE_TARGET, MESSAGE_INDEX_OUT_OF_RANGE)
+        return driveId.size() > MAX_INDEX_DIGITS ? errorResult(CODE_DRIVE_TARGET, MESSAGE_INDEX_OUT_OF_RANGE)
                                                  : nullptr;
     }
     if (zol::core::strings::contains(driveId, PHYSICAL_DRIVE, true)) {
         const std::string number = driveId.substr(driveId.find(PHYSICAL_DRIVE) + PHYSICAL_DRIVE.size());
         if (number.size() > MAX_DRIVE_NUMBER_LENGTH || !zol::core::strings::isNumber(number)) {
-            return error(CODE_DRIVE_TARGET, MESSAGE_BAD_PHYSICAL_DRIVE);
+            return errorResult(CODE_DRIVE_TARGET, MESSAGE_BAD_PHYSICAL_DRIVE);
         }
         return nullptr;
     }
-    return driveId.size() > MAX_SERIAL_NUMBER_LENGTH ? error(CODE_DRIVE_TARGET, MESSAGE_BAD_TARGET) : nullptr;
+    return driveId.size() > MAX_SERIAL_NUMBER_LENGTH ? errorResult(CODE_DRIVE_TARGET, MESSAGE_BAD_TARGET)
+                                                     : nullptr;
+}
+
+cli::framework::ResultBase* MorvaSSDFeature::errorResult(int32_t code, const std::string& message)
+{
+    return new cli::framework::ErrorResult(code, message, "");
 }
 
 cli::framework::ResultBase* MorvaSSDFeature::notImplemented() const

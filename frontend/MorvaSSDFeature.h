@@ -74,6 +74,10 @@ public:
                                                    std::string& driveId,
                                                    const cli::framework::CommandSpecPart& rule);
 
+    // A new error result with the code and message; the drive feature's errors carry no
+    // description.
+    static cli::framework::ResultBase* errorResult(int32_t code, const std::string& message);
+
     // The handlers of the drive command table, one file per group of commands.
     // DriveShowCommands.cpp: the drive overview, SMART, sensor, performance and eye-diagram views.
     cli::framework::ResultBase* showProperties(const std::string& jobName,
