@@ -40,7 +40,7 @@ std::vector<std::string> loadingCalls(const StandinRun& drive)
 
 std::string requestGolden(const std::string& name)
 {
-    std::string text = readFile(goldenFile("requests/" + name + ".xml"));
+    std::string text = goldenText("requests/" + name + ".xml");
     const std::string marker = "@INSTALL@/";
     const std::string::size_type at = text.find(marker);
     if (at != std::string::npos) {
@@ -350,10 +350,10 @@ TEST(DriveE2E, CannedReplyPrintsNestedObjectsSortedListsAndHidesThePayload)
     drive.knob("REPLY", goldenFile("replies/two_drives.xml"));
     const auto text = drive.run({"show", "-morvassd"});
     EXPECT_EQ(5, text.exitCode) << "the last drive's status code is the exit status";
-    EXPECT_EQ(readFile(goldenFile("results/drive_reply_two_drives.text.txt")) + "\n", text.out);
+    EXPECT_EQ(goldenText("results/drive_reply_two_drives.txt") + "\n", text.out);
     const auto json = drive.run({"show", "-output", "json", "-morvassd"});
     EXPECT_EQ(5, json.exitCode);
-    EXPECT_EQ(readFile(goldenFile("results/drive_reply_two_drives.json")) + "\n", json.out);
+    EXPECT_EQ(goldenText("results/drive_reply_two_drives.json") + "\n", json.out);
 }
 
 TEST(DriveE2E, ModelRepliesShowUnitsAndSortedAttributeLists)

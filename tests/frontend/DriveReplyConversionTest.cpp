@@ -34,12 +34,11 @@ std::string rendered(const std::string& reply, OutputType type)
 
 TEST(DriveReplyConversion, NestedDrivesInEveryFormat)
 {
-    const std::string reply =
-        vexra::test::readFile(std::string(VEXRA_SOURCE_DIR) + "/tests/golden/replies/two_drives.xml");
+    const std::string reply = vexra::test::goldenText("replies/two_drives.xml");
     ASSERT_FALSE(reply.empty());
     EXPECT_EQ(5, convert(reply)->getErrorCode()) << "the last drive's status decides";
 
-    vexra::test::expectGolden("results/drive_reply_two_drives.text.txt", rendered(reply, OutputType::Text));
+    vexra::test::expectGolden("results/drive_reply_two_drives.txt", rendered(reply, OutputType::Text));
     vexra::test::expectGolden("results/drive_reply_two_drives.csv", rendered(reply, OutputType::Csv));
     const std::string json = rendered(reply, OutputType::Json);
     const std::string nvmxml = rendered(reply, OutputType::NvmXml);

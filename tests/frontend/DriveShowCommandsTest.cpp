@@ -103,11 +103,10 @@ TEST(DriveShowCommands, BadDriveTargetStopsBeforeTheRequest)
 TEST(DriveShowCommands, ReturnsTheReplysOutputOrTheExchangeError)
 {
     DriveFeatureHarness drive;
-    drive.library.reply =
-        vexra::test::readFile(std::string(VEXRA_SOURCE_DIR) + "/tests/golden/replies/two_drives.xml");
+    drive.library.reply = vexra::test::goldenText("replies/two_drives.xml");
     const auto shown = render(drive.run(0, parsedCommand("show", {{"-morvassd", ""}})));
     EXPECT_EQ(5, shown.code);
-    vexra::test::expectGolden("results/drive_reply_two_drives.text.txt", shown.text);
+    vexra::test::expectGolden("results/drive_reply_two_drives.txt", shown.text);
 
     drive.library.reply =
         "<Object><Object category=\"status\"><Property name=\"Code\" value=\"4\"/></Object></Object>";
