@@ -93,10 +93,11 @@ void CommandHistory::push(const CommandResult& record)
     if (allowed == 0) {
         return;
     }
-    while (records.size() >= allowed) {
+    // Appending before trimming keeps a record of this history valid while it is copied.
+    records.push_back(record);
+    while (records.size() > allowed) {
         records.pop_front();
     }
-    records.push_back(record);
 }
 
 void CommandHistory::setMaxSize(int32_t bound)

@@ -117,6 +117,19 @@ TEST(CommandHistory, EmptyHistoryThrowsAndStaysUsable)
     EXPECT_EQ((std::vector<int32_t>{2, 3, 4}), codes(history));
 }
 
+TEST(CommandHistory, PushingOneOfItsOwnRecordsKeepsItWhole)
+{
+    // The record passed in is the oldest one, which a full history drops to make room.
+    CommandHistory history;
+    CommandResult pushed = record(1);
+    pushed.setStatus(Status(0, 1, "a message long enough to live on the heap, not in the string"));
+    history.push(pushed);
+    history.push(history.getRecords().front());
+    ASSERT_EQ(1, history.size());
+    EXPECT_EQ(1, history.front().getStatus().getCode());
+    EXPECT_EQ(pushed.getStatus().getMessage(), history.front().getStatus().getMessage());
+}
+
 TEST(CommandHistory, FrontIsACopySharingThePayload)
 {
     CommandHistory history;
