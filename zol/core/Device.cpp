@@ -52,7 +52,9 @@ Device& Device::operator=(const Device& other)
     productIdentifiers = other.productIdentifiers;
     partitions = other.partitions;
     commandHistory = other.commandHistory;
-    childDevices.clear();
+    // The old children live on until the copy is made: other may be one of them, or below one.
+    std::vector<std::shared_ptr<Device>> previous;
+    previous.swap(childDevices);
     for (const auto& child : other.childDevices) {
         if (child) {
             addChildDevice(*child);

@@ -268,3 +268,27 @@ TEST(Device, CopiesSharePathsButOwnTheirChildren)
     EXPECT_EQ(path, original.getCommandPath("shared"));
     EXPECT_FALSE(original.getCommandPath("Shared"));
 }
+
+TEST(Device, AssigningFromItsOwnChildCopiesTheChildWhole)
+{
+    // The parent holds the only handle to its child, so replacing the children must not
+    // release the device being copied from before its own children are copied.
+    Device parent;
+    parent.setAttribute(Property(features::serialNumberProperty(), std::string("PARENT")));
+    Device child;
+    child.setAttribute(Property(features::serialNumberProperty(), std::string("CHILD-WITH-A-LONG-SERIAL")));
+    Device grandchild;
+    grandchild.setAttribute(
+        Property(features::serialNumberProperty(), std::string("GRANDCHILD-WITH-A-LONG-SERIAL")));
+    child.addChildDevice(grandchild);
+    child.addChildDevice(grandchild);
+    parent.addChildDevice(child);
+
+    parent = *parent.getChildDevices()[0];
+    EXPECT_EQ("CHILD-WITH-A-LONG-SERIAL", text(parent, "SerialNumber"));
+    ASSERT_EQ(2u, parent.getChildDevices().size());
+    for (const auto& copied : parent.getChildDevices()) {
+        EXPECT_EQ("GRANDCHILD-WITH-A-LONG-SERIAL", text(*copied, "SerialNumber"));
+        EXPECT_TRUE(copied->getChildDevices().empty());
+    }
+}
