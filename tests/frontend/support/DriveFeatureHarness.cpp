@@ -1,5 +1,7 @@
 #include "tests/frontend/support/DriveFeatureHarness.h"
 
+#include <gtest/gtest.h>
+
 #include "frontend/MorvaSSDGlobals.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Process.h"
@@ -50,6 +52,17 @@ Rendered render(cli::framework::ResultBase* result)
 Rendered render(const std::unique_ptr<cli::framework::ResultBase>& result)
 {
     return render(result.get());
+}
+
+void expectRefusal(const RefusalCase& refusal)
+{
+    DriveFeatureHarness drive;
+    const Rendered shown =
+        render(drive.run(refusal.id, parsedCommand("verb", refusal.targets, {}, refusal.properties)));
+    EXPECT_EQ(8, shown.code);
+    EXPECT_EQ("Error: " + refusal.message, shown.text);
+    EXPECT_TRUE(drive.library.requests.empty()) << "nothing is sent";
+    EXPECT_EQ("", drive.consoleText()) << "nothing is asked or announced";
 }
 
 std::string markInstallFolder(std::string text)

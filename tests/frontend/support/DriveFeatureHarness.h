@@ -70,4 +70,16 @@ Rendered render(const std::unique_ptr<cli::framework::ResultBase>& result);
 // no temporary path.
 std::string markInstallFolder(std::string text);
 
+// A command the drive feature must refuse with code 8 and message before it asks, prints or
+// sends anything.
+struct RefusalCase {
+    const char* name;
+    int32_t id;
+    std::map<std::string, std::string> targets;
+    std::string message;
+    std::map<std::string, std::string> properties = {};
+};
+// Runs the refusal's command through a fresh harness and checks all of that.
+void expectRefusal(const RefusalCase& refusal);
+
 } // namespace vexra::test
