@@ -182,7 +182,8 @@ class DriveDispatch : public ::testing::TestWithParam<DispatchCase> {};
 TEST_P(DriveDispatch, RunsTheRowsHandler)
 {
     DriveFeatureHarness drive;
-    const auto shown = vexra::test::render(drive.run(GetParam().id, vexra::test::parsedCommand("show", {})));
+    const auto shown = vexra::test::render(
+        drive.run(GetParam().id, vexra::test::parsedCommand("show", {{"-morvassd", "0"}})));
     if (GetParam().job.empty()) {
         EXPECT_EQ(3, shown.code);
         EXPECT_EQ("Error: CommandSpecId " + std::to_string(GetParam().id) +
@@ -201,9 +202,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DriveDispatch,
                                            DispatchCase{19, "HealthMetrics"}, DispatchCase{20, "Performance"},
                                            DispatchCase{46, "EyeDiagram"}, DispatchCase{1, ""},
                                            DispatchCase{17, ""}, DispatchCase{21, ""}, DispatchCase{22, ""},
-                                           DispatchCase{24, ""}, DispatchCase{27, ""}, DispatchCase{31, ""},
-                                           DispatchCase{36, ""}, DispatchCase{43, ""}, DispatchCase{47, ""},
-                                           DispatchCase{48, ""}, DispatchCase{-1, ""}));
+                                           DispatchCase{24, ""}, DispatchCase{27, ""},
+                                           DispatchCase{31, "Identify"}, DispatchCase{36, ""},
+                                           DispatchCase{43, ""}, DispatchCase{47, ""}, DispatchCase{48, ""},
+                                           DispatchCase{-1, ""}));
 
 TEST(DriveDispatch, LoadingErrorComesFirstEvenForAnIdWithoutCommand)
 {
