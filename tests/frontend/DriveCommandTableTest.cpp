@@ -201,10 +201,11 @@ INSTANTIATE_TEST_SUITE_P(Table, DriveDispatch,
                          ::testing::Values(DispatchCase{0, "MorvaSSD"}, DispatchCase{18, "SMART"},
                                            DispatchCase{19, "HealthMetrics"}, DispatchCase{20, "Performance"},
                                            DispatchCase{46, "EyeDiagram"}, DispatchCase{1, ""},
-                                           DispatchCase{17, ""}, DispatchCase{21, ""}, DispatchCase{22, ""},
-                                           DispatchCase{24, ""}, DispatchCase{27, ""},
-                                           DispatchCase{31, "Identify"}, DispatchCase{36, ""},
-                                           DispatchCase{43, ""}, DispatchCase{47, ""}, DispatchCase{48, ""},
+                                           DispatchCase{17, ""}, DispatchCase{21, ""},
+                                           DispatchCase{22, "DriveSelfTest"}, DispatchCase{24, ""},
+                                           DispatchCase{27, ""}, DispatchCase{31, "Identify"},
+                                           DispatchCase{36, ""}, DispatchCase{43, ""},
+                                           DispatchCase{47, "HealthScan"}, DispatchCase{48, ""},
                                            DispatchCase{-1, ""}));
 
 TEST(DriveDispatch, LoadingErrorComesFirstEvenForAnIdWithoutCommand)
