@@ -1,15 +1,83 @@
 // Namespace create, delete, attach and detach.
 
+#include "features/FeatureConstants.h"
+#include "features/NamespaceFirmwareDescriptors.h"
+#include "frontend/MessagePrompt.h"
 #include "frontend/MorvaSSDFeature.h"
+#include "zol/core/Strings.h"
+#include "zol/interfaces/cli/cliframework/CliConstants.h"
+#include "zol/interfaces/cli/cliframework/FunctionTrace.h"
+#include "zol/interfaces/zoli/interface/JobConstants.h"
+#include "zol/interfaces/zoli/interface/RequestBuilder.h"
 
 namespace pal {
 namespace morvassd {
 
-// Not built yet: the command is answered as not implemented.
-cli::framework::ResultBase* MorvaSSDFeature::manageNamespace(const std::string&,
-                                                             const cli::framework::ParsedCommand&)
+namespace {
+const int32_t CODE_BAD_VALUE = 8;
+const std::string NOT_MULTI_PATH = "0";
+const std::string DELETE_WARNING = "WARNING! You have selected to delete the namespace!";
+const std::string DELETE_QUESTION = "Proceed with the delete?";
+const std::string MESSAGE_INVALID_CONTROLLER =
+    "Invalid value for -nvmecontroller target. The value must be an integer.";
+} // namespace
+
+cli::framework::ResultBase* MorvaSSDFeature::manageNamespace(const std::string& action,
+                                                             const cli::framework::ParsedCommand& parsed)
 {
-    return notImplemented();
+    cli::framework::FunctionTrace trace(__FILE__, "manageNamespace", __LINE__);
+    namespace zoli = zol::interfaces::zoli;
+    const bool force = parsed.options.count(cli::framework::OPTION_FORCE.name) != 0;
+    std::string driveId;
+    if (cli::framework::ResultBase* failure =
+            resolveDriveTarget(parsed, driveId, cli::framework::TARGET_MORVASSD_ID_REQUIRED)) {
+        return failure;
+    }
+    if (action == zol::features::namespace_management::actions::DELETE_ACTION && !force) {
+        const pal::prompt::MessagePrompt prompt(DELETE_WARNING, DELETE_QUESTION, true, getConsole(),
+                                                getInput());
+        if (cli::framework::ResultBase* declined = prompt.askUser()) {
+            return declined;
+        }
+    }
+
+    const zoli::Request request =
+        zoli::createRequest(zoli::jobs::NamespaceManagement, zoli::xml::tags::types::Method, true, driveId);
+    zoli::addPropertyValue(request, zol::features::actionProperty(), action);
+    for (const zol::core::Property& descriptor :
+         {zol::features::sizeProperty(), zol::features::lbaFormatPropertyForNamespaceManagement(),
+          zol::features::protectionInformationPropertyForNamespaceManagement()}) {
+        const auto typed = parsed.properties.find(descriptor.getKey());
+        if (typed != parsed.properties.end()) {
+            zoli::addPropertyValue(request, descriptor, typed->second);
+        }
+    }
+    const zol::core::Property multiPath = zol::features::multiPathIoCapabilitiesProperty();
+    const auto multiPathTyped = parsed.properties.find(multiPath.getKey());
+    zoli::addPropertyValue(request, multiPath,
+                           multiPathTyped != parsed.properties.end() ? multiPathTyped->second
+                                                                     : NOT_MULTI_PATH);
+
+    // The namespace id is the library's to check; create's target carries none, so it goes empty.
+    const auto space = parsed.targets.find(cli::framework::TARGET_NAMESPACE_ID_REQUIRED.name);
+    if (space != parsed.targets.end()) {
+        zoli::addPropertyValue(request, zol::features::namespaceIdPropertyForNamespaceManagement(),
+                               space->second);
+    }
+    const auto controller = parsed.targets.find(cli::framework::TARGET_NVMECONTROLLER_ID.name);
+    if (controller != parsed.targets.end()) {
+        if (!zol::core::strings::isDecimal(controller->second)) {
+            return errorResult(CODE_BAD_VALUE, MESSAGE_INVALID_CONTROLLER);
+        }
+        zoli::addPropertyValue(request, zol::features::nvmeControllerIDPropertyForNamespaceManagement(),
+                               controller->second);
+    }
+
+    std::string reply;
+    if (cli::framework::ResultBase* failure = sendJob(*request, reply)) {
+        return failure;
+    }
+    return getOutputResult(reply);
 }
 
 } // namespace morvassd

@@ -203,10 +203,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DriveDispatch,
                                            DispatchCase{46, "EyeDiagram"}, DispatchCase{1, ""},
                                            DispatchCase{17, ""}, DispatchCase{21, ""},
                                            DispatchCase{22, "DriveSelfTest"}, DispatchCase{24, ""},
-                                           DispatchCase{27, ""}, DispatchCase{31, "Identify"},
-                                           DispatchCase{36, ""}, DispatchCase{43, ""},
-                                           DispatchCase{47, "HealthScan"}, DispatchCase{48, ""},
-                                           DispatchCase{-1, ""}));
+                                           DispatchCase{27, "NamespaceManagement"},
+                                           DispatchCase{31, "Identify"}, DispatchCase{36, ""},
+                                           DispatchCase{43, ""}, DispatchCase{47, "HealthScan"},
+                                           DispatchCase{48, ""}, DispatchCase{-1, ""}));
 
 TEST(DriveDispatch, LoadingErrorComesFirstEvenForAnIdWithoutCommand)
 {
