@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     library.reply = reply;
     files.put(pal::morvassd::LIBRARY_CANDIDATE_PATHS.back(), "");
     cli::framework::Framework* framework = cli::framework::Framework::getInstance();
-    framework->addFeature("MorvaSSD", new pal::morvassd::MorvaSSDFeature(CONFIG_PATH, files, library));
+    // Every confirmation is answered yes from memory, so a run never waits on the fuzzer's own
+    // standard input and goes on past the question.
+    std::ostringstream console;
+    std::istringstream answers("y\ny\n");
+    framework->addFeature("MorvaSSD",
+                          new pal::morvassd::MorvaSSDFeature(CONFIG_PATH, files, library, console, answers));
     framework->addFeature("Version", new cli::version::VersionFeature());
     framework->addFeature("System", new pal::system::SystemFeature(CONFIG_PATH, files));
     framework->programName = "vexra";
