@@ -53,6 +53,17 @@ std::unique_ptr<zol::core::secure_file::UpdateLock> MemoryFileAccess::lockForUpd
     return std::unique_ptr<zol::core::secure_file::UpdateLock>(new CountedLock(holders));
 }
 
+bool MemoryFileAccess::writeWhole(const std::string& path, const zol::core::Payload& bytes) const
+{
+    writes.push_back(path);
+    if (writeFails) {
+        return false;
+    }
+    const char* data = reinterpret_cast<const char*>(bytes.getData());
+    files[path] = data == nullptr ? std::string() : std::string(data, bytes.getSize());
+    return true;
+}
+
 std::string MemoryFileAccess::text(const std::string& path) const
 {
     const auto it = files.find(path);

@@ -4,14 +4,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "zol/core/FileAccess.h"
 
 namespace vexra::test {
 
 // An in-memory disk for unit tests: a map from path to text. A test stores files, makes every
-// later replace or lock fail, and reads back what was written, how often a replace was asked
-// for and how many of those came without the update lock held.
+// later replace, write or lock fail, and reads back what was written, how often a replace was
+// asked for and how many of those came without the update lock held, and which paths were
+// written whole, in order.
 class MemoryFileAccess : public zol::core::secure_file::FileAccess {
 public:
     bool readWhole(const std::string& path, std::string& text) const override;
@@ -21,6 +23,8 @@ public:
     // One lock for every path; null when locking was made to fail. Never waits: a test
     // that takes it twice sees the count of holders rise.
     std::unique_ptr<zol::core::secure_file::UpdateLock> lockForUpdate(const std::string& path) const override;
+    // Records the path; stores the bytes as the file's text unless writing was made to fail.
+    bool writeWhole(const std::string& path, const zol::core::Payload& bytes) const override;
 
     void put(const std::string& path, const std::string& text) { files[path] = text; }
     bool has(const std::string& path) const { return files.count(path) != 0; }
@@ -28,6 +32,9 @@ public:
     std::string text(const std::string& path) const;
     void failReplace(bool fail) { replaceFails = fail; }
     void failLock(bool fail) { lockFails = fail; }
+    void failWrite(bool fail) { writeFails = fail; }
+    // Every path writeWhole was called with, failed calls included.
+    const std::vector<std::string>& writtenPaths() const { return writes; }
     int32_t replaceCount() const { return replaces; }
     int32_t unlockedReplaceCount() const { return unlockedReplaces; }
     int32_t lockHolders() const { return holders; }
@@ -37,8 +44,10 @@ private:
     mutable int32_t replaces = 0;
     mutable int32_t unlockedReplaces = 0;
     mutable int32_t holders = 0;
+    mutable std::vector<std::string> writes;
     bool replaceFails = false;
     bool lockFails = false;
+    bool writeFails = false;
 };
 
 } // namespace vexra::test

@@ -58,18 +58,18 @@ int openRegularFile(const std::string& path, struct stat& st)
     return fd;
 }
 
-bool writeAll(int fd, const std::string& text)
+bool writeAll(int fd, const char* data, std::size_t size)
 {
-    std::string::size_type done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
             return false;
         }
-        done += static_cast<std::string::size_type>(n);
+        done += static_cast<std::size_t>(n);
     }
     return true;
 }
@@ -107,6 +107,38 @@ public:
 private:
     const int fd;
 };
+
+// Writes the content to a temporary file beside target and renames it over target; old is the
+// regular file being replaced, whose mode, owner and group the new one takes, or null for a new
+// file. The temporary file is removed on any failure, so the folder holds the old file only.
+bool replaceRegularFile(const std::string& target, const struct stat* old, const char* data, std::size_t size)
+{
+    std::vector<char> temp(target.begin(), target.end());
+    const std::string suffix = ".XXXXXX";
+    temp.insert(temp.end(), suffix.begin(), suffix.end());
+    temp.push_back('\0');
+
+    const TerminationSignalsHeld held;
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return false;
+    }
+    if (old != nullptr && ::fchown(fd, old->st_uid, old->st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
+        // Only root may give a file away, and others keep the group only when they belong
+        // to it; otherwise the file takes its writer's, as a create would.
+    }
+    // After the owner: a change of owner clears the set-id bits.
+    bool written = ::fchmod(fd, old != nullptr ? (old->st_mode & 07777) : modeForNewFile()) == 0;
+    written = written && writeAll(fd, data, size);
+    written = written && ::fsync(fd) == 0;
+    written = (::close(fd) == 0) && written;
+    written = written && std::rename(temp.data(), target.c_str()) == 0;
+    if (!written) {
+        ::unlink(temp.data());
+    }
+    return written;
+}
 
 } // namespace
 
@@ -159,7 +191,6 @@ bool DiskFileAccess::exists(const std::string& path) const
     return true;
 }
 
-// The temporary file is removed on any failure, so the folder holds the old file only.
 bool DiskFileAccess::replaceWhole(const std::string& path, const std::string& text) const
 {
     const std::string target = replacementTarget(path);
@@ -168,31 +199,20 @@ bool DiskFileAccess::replaceWhole(const std::string& path, const std::string& te
     if (replacing && !S_ISREG(old.st_mode)) {
         return false;
     }
-    std::vector<char> temp(target.begin(), target.end());
-    const std::string suffix = ".XXXXXX";
-    temp.insert(temp.end(), suffix.begin(), suffix.end());
-    temp.push_back('\0');
+    return replaceRegularFile(target, replacing ? &old : nullptr, text.data(), text.size());
+}
 
-    const TerminationSignalsHeld held;
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
+// lstat, so a link at the path counts as something other than a regular file; the rename
+// would replace a link swapped in meanwhile, never write through it.
+bool DiskFileAccess::writeWhole(const std::string& path, const Payload& bytes) const
+{
+    struct stat old;
+    const bool replacing = ::lstat(path.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) {
         return false;
     }
-    if (replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0 &&
-        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-        // Only root may give a file away, and others keep the group only when they belong
-        // to it; otherwise the file takes its writer's, as a create would.
-    }
-    // After the owner: a change of owner clears the set-id bits.
-    bool written = ::fchmod(fd, replacing ? (old.st_mode & 07777) : modeForNewFile()) == 0;
-    written = written && writeAll(fd, text);
-    written = written && ::fsync(fd) == 0;
-    written = (::close(fd) == 0) && written;
-    written = written && std::rename(temp.data(), target.c_str()) == 0;
-    if (!written) {
-        ::unlink(temp.data());
-    }
-    return written;
+    return replaceRegularFile(path, replacing ? &old : nullptr,
+                              reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
 }
 
 std::unique_ptr<UpdateLock> DiskFileAccess::lockForUpdate(const std::string& path) const

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "zol/core/Payload.h"
+
 namespace zol {
 namespace core {
 namespace secure_file {
@@ -32,6 +34,12 @@ public:
     // file keeps its mode, owner and group, a new one takes what an ordinary create gives.
     // False, with nothing changed, when the file was not replaced.
     virtual bool replaceWhole(const std::string& path, const std::string& text) const = 0;
+    // Makes bytes the whole content of the file at path, creating it or replacing it whole
+    // and atomically, as replaceWhole does, for a file whose name may come from outside: a
+    // symbolic link at path is never followed and, like anything else there that is not a
+    // regular file, is left as it is, and the write fails. False, with nothing changed, when
+    // the file was not written.
+    virtual bool writeWhole(const std::string& path, const Payload& bytes) const = 0;
     // Waits for the update lock of the file; null when it cannot be taken, in which case the
     // file cannot be replaced either.
     virtual std::unique_ptr<UpdateLock> lockForUpdate(const std::string& path) const = 0;
@@ -39,12 +47,13 @@ public:
 
 // The real disk. Only regular files (or links to them) are read or replaced: a device, a
 // FIFO or a folder at the path is never opened for reading, never waited on and never
-// replaced. A file larger than the read limit counts as unreadable, so that no file can
-// make a read take unbounded time or memory. A replace writes a temporary file beside the
-// file and renames it over it, with the termination signals held back meanwhile, so that
-// an interrupted writer leaves no temporary file. The update lock is an advisory lock on
-// the folder the file is replaced in, which the kernel releases when its holder dies.
-// Holds no state beyond the limit; one instance serves every caller.
+// replaced, and writeWhole does not even follow a link. A file larger than the read limit
+// counts as unreadable, so that no file can make a read take unbounded time or memory. A
+// replace writes a temporary file beside the file and renames it over it, with the
+// termination signals held back meanwhile, so that an interrupted writer leaves no
+// temporary file. The update lock is an advisory lock on the folder the file is replaced
+// in, which the kernel releases when its holder dies. Holds no state beyond the limit; one
+// instance serves every caller.
 class DiskFileAccess : public FileAccess {
 public:
     // Ample for a settings file; a configuration never comes near it.
@@ -55,6 +64,7 @@ public:
     bool readWhole(const std::string& path, std::string& text) const override;
     bool exists(const std::string& path) const override;
     bool replaceWhole(const std::string& path, const std::string& text) const override;
+    bool writeWhole(const std::string& path, const Payload& bytes) const override;
     std::unique_ptr<UpdateLock> lockForUpdate(const std::string& path) const override;
 
 private:

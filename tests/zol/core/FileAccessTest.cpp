@@ -290,4 +290,69 @@ TEST_F(DiskFileAccessTest, UpdateLockHoldsTheFolderUntilReleasedOrItsHolderDies)
     EXPECT_EQ(files.lockForUpdate(at("no/such/folder/config.xml")), nullptr);
 }
 
+zol::core::Payload bytesOf(const std::string& text)
+{
+    return zol::core::Payload(reinterpret_cast<const uint8_t*>(text.data()),
+                              static_cast<uint32_t>(text.size()));
+}
+
+// A dump is binary: zero bytes and line ends go through unchanged, and a shorter dump leaves no
+// tail of the longer one it replaces.
+TEST_F(DiskFileAccessTest, WriteWholeStoresTheExactBytesAndKeepsTheReplacedFilesMode)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const std::string file = at("nlog_X.bin");
+    const std::string first("\x00\xFF\r\n\x1A longer first dump", 23);
+    ASSERT_TRUE(files.writeWhole(file, bytesOf(first)));
+    EXPECT_EQ(readFile(file), first);
+    EXPECT_EQ(modeOf(file), 0666 & ~mask);
+
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    const std::string second("\x00\x01", 2);
+    ASSERT_TRUE(files.writeWhole(file, bytesOf(second)));
+    EXPECT_EQ(readFile(file), second);
+    EXPECT_EQ(modeOf(file), 0640u);
+
+    ASSERT_TRUE(files.writeWhole(file, zol::core::Payload()));
+    EXPECT_EQ(readFile(file), "");
+    EXPECT_EQ(namesIn(root), std::vector<std::string>{"nlog_X.bin"});
+}
+
+// The name of a dump may come from outside, so a link planted under it must not carry the
+// bytes elsewhere, dangling or not; nor may a folder, FIFO or device be replaced.
+TEST_F(DiskFileAccessTest, WriteWholeNeverFollowsALinkNorReplacesAnythingButARegularFile)
+{
+    fs::create_directories(root / "elsewhere");
+    ASSERT_TRUE(writeFile(at("elsewhere/passwd"), "kept"));
+    fs::create_symlink(root / "elsewhere" / "passwd", root / "link");
+    fs::create_symlink(root / "elsewhere" / "gone", root / "dangling");
+    fs::create_directories(root / "folder");
+    ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
+    std::vector<std::string> names = {"link", "dangling", "folder", "fifo"};
+    if (::mknod(at("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        names.push_back("null");
+    }
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        struct stat before {};
+        ASSERT_EQ(::lstat(at(name).c_str(), &before), 0);
+        EXPECT_FALSE(files.writeWhole(at(name), bytesOf("dump")));
+        struct stat after {};
+        ASSERT_EQ(::lstat(at(name).c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    EXPECT_EQ(readFile(at("elsewhere/passwd")), "kept");
+    EXPECT_EQ(namesIn(root / "elsewhere"), std::vector<std::string>{"passwd"});
+    std::vector<std::string> left = namesIn(root);
+    std::sort(left.begin(), left.end());
+    names.push_back("elsewhere");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(left, names) << "no temporary file may be left";
+
+    EXPECT_FALSE(files.writeWhole(at("no/such/folder/dump.bin"), bytesOf("dump")));
+    EXPECT_FALSE(fs::exists(root / "no"));
+}
+
 } // namespace
