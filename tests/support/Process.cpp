@@ -12,16 +12,17 @@
 namespace vexra::test {
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& input, const std::string* argv0)
+                         const std::string& input, const std::string* argv0,
+                         const std::string& workingDirectory)
 {
     std::vector<std::string> argv;
     argv.push_back(argv0 ? *argv0 : program);
     argv.insert(argv.end(), args.begin(), args.end());
-    return runProcessWithArgv(program, argv, input);
+    return runProcessWithArgv(program, argv, input, workingDirectory);
 }
 
 ProcessResult runProcessWithArgv(const std::string& program, const std::vector<std::string>& args,
-                                 const std::string& input)
+                                 const std::string& input, const std::string& workingDirectory)
 {
     ProcessResult result;
     int inPipe[2], outPipe[2], errPipe[2];
@@ -35,6 +36,9 @@ ProcessResult runProcessWithArgv(const std::string& program, const std::vector<s
         dup2(errPipe[1], 2);
         for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
             close(fd);
+        }
+        if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) {
+            _exit(127);
         }
         std::vector<char*> argv;
         for (const auto& a : args) {

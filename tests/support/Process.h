@@ -14,14 +14,17 @@ struct ProcessResult {
 };
 
 // Runs `program` with `args` (argv[0] is `program` unless `argv0` is given), feeding
-// `input` on standard input; standard input is a pipe, never a terminal.
+// `input` on standard input; standard input is a pipe, never a terminal. A non-empty
+// `workingDirectory` is where the child runs (a relative program path is then taken from
+// there); one it cannot enter ends the child with 127.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& input = "", const std::string* argv0 = nullptr);
+                         const std::string& input = "", const std::string* argv0 = nullptr,
+                         const std::string& workingDirectory = "");
 
 // Runs `program` with exactly the argument vector `argv`, argv[0] included; an empty
 // vector starts it with no words at all (argc 0).
 ProcessResult runProcessWithArgv(const std::string& program, const std::vector<std::string>& argv,
-                                 const std::string& input = "");
+                                 const std::string& input = "", const std::string& workingDirectory = "");
 
 // Runs the built vexra binary with the given words.
 ProcessResult runVexra(const std::vector<std::string>& args, const std::string& input = "");

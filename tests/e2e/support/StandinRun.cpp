@@ -109,7 +109,7 @@ ProcessResult StandinRun::run(const std::vector<std::string>& args, const std::s
     }
     words.push_back(executable());
     words.insert(words.end(), args.begin(), args.end());
-    return runProcess("/usr/bin/env", words, input);
+    return runProcess("/usr/bin/env", words, input, nullptr, workingFolder);
 }
 
 std::vector<std::string> StandinRun::calls() const

@@ -30,6 +30,9 @@ public:
                    const std::string& enableLSIAdapter);
     // Sets one of the stand-in's VEXRA_STANDIN_ knobs for the following runs ("REPLY", "RECEIVE", ...).
     void knob(const std::string& name, const std::string& value) { knobs[name] = value; }
+    // The folder the following runs work in, where a dump without a destination lands; ""
+    // (the default) leaves them in the test's own.
+    void workIn(const std::string& folderPath) { workingFolder = folderPath; }
 
     // Runs the copied vexra with the words, the call log and the knobs in its environment.
     ProcessResult run(const std::vector<std::string>& args, const std::string& input = "");
@@ -50,6 +53,7 @@ private:
 
     TempFolder folder;
     std::map<std::string, std::string> knobs;
+    std::string workingFolder;
 };
 
 // A golden or reply file below tests/golden/.
