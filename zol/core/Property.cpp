@@ -27,20 +27,6 @@ uint64_t readLittleEndian(const Payload& payload, uint32_t width)
     return result;
 }
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // Unsigned reading of text that passed the decimal or hexadecimal test. Unlike the
 // signed stream conversion it reaches all 64 bits, and it refuses text beyond them
 // instead of clamping.
@@ -56,7 +42,7 @@ bool parseUnsigned(const std::string& text, uint64_t& result)
         start = 2;
     }
     for (std::string::size_type i = start; i < text.size(); ++i) {
-        const int digit = hexDigitValue(text[i]);
+        const int digit = strings::hexDigitValue(text[i]);
         if (digit < 0) {
             return false;
         }

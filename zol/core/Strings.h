@@ -94,6 +94,8 @@ std::string bytesToHexString(const uint8_t* bytes, uint32_t count);
 std::string bufferToHexString(const uint8_t* bytes, uint32_t count);
 std::string payloadToHexString(const Payload& payload);
 std::string payloadToString(const Payload& payload);
+// The value of one hexadecimal digit of either case; -1 for any other character.
+int hexDigitValue(char c);
 // The bytes a hexadecimal text spells, after removing every separator; an odd length gives
 // an empty payload and unreadable pairs give what stream extraction reads from them.
 Payload hexStringToPayload(std::string text, std::string separator);

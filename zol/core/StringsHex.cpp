@@ -65,6 +65,20 @@ std::string payloadToString(const Payload& payload)
     return payloadToHexString(payload);
 }
 
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
 Payload hexStringToPayload(std::string text, std::string separator)
 {
     if (!separator.empty()) {
@@ -75,8 +89,13 @@ Payload hexStringToPayload(std::string text, std::string separator)
     }
     Payload payload(static_cast<uint32_t>(text.size() / 2));
     for (uint32_t i = 0; i < payload.getSize(); ++i) {
-        payload[i] =
-            static_cast<uint8_t>(hexToUint64(text.substr(static_cast<std::string::size_type>(i) * 2, 2)));
+        const std::string::size_type at = static_cast<std::string::size_type>(i) * 2;
+        const int high = hexDigitValue(text[at]);
+        const int low = hexDigitValue(text[at + 1]);
+        // Stream extraction only for a pair that is not two digits: a log of megabytes is
+        // decoded here byte by byte.
+        payload[i] = high >= 0 && low >= 0 ? static_cast<uint8_t>(high * 16 + low)
+                                           : static_cast<uint8_t>(hexToUint64(text.substr(at, 2)));
     }
     return payload;
 }
