@@ -122,6 +122,19 @@ cli::framework::ResultBase* MorvaSSDFeature::receiveResponse(uint64_t jobId, std
     return failure;
 }
 
+std::unique_ptr<zol::core::xml::XmlElement> MorvaSSDFeature::takeReplyTree(const std::string& reply)
+{
+    std::unique_ptr<zol::core::xml::XmlElement> root;
+    if (acceptedReply && reply == acceptedReplyText) {
+        root = std::move(acceptedReply);
+    } else {
+        root = zol::core::XmlConverter::toXml(reply);
+    }
+    acceptedReply.reset();
+    acceptedReplyText.clear();
+    return root;
+}
+
 cli::framework::ResultBase* MorvaSSDFeature::checkResponseStatus(const zol::core::xml::XmlElement& root,
                                                                  zol::core::Status& status)
 {

@@ -62,12 +62,13 @@ int32_t failureCode(const std::string& code)
 }
 
 // The child objects of a parsed reply root, which is an Object or a Message.
-const std::vector<std::unique_ptr<zol::core::xml::XmlObject>>* childObjects(zol::core::xml::XmlElement& root)
+const std::vector<std::unique_ptr<zol::core::xml::XmlObject>>*
+childObjects(const zol::core::xml::XmlElement& root)
 {
-    if (auto* object = dynamic_cast<zol::core::xml::XmlObject*>(&root)) {
+    if (auto* object = dynamic_cast<const zol::core::xml::XmlObject*>(&root)) {
         return &object->objects;
     }
-    if (auto* message = dynamic_cast<zol::core::xml::XmlMessage*>(&root)) {
+    if (auto* message = dynamic_cast<const zol::core::xml::XmlMessage*>(&root)) {
         return &message->objects;
     }
     return nullptr;
@@ -80,14 +81,7 @@ cli::framework::ResultBase* MorvaSSDFeature::getOutputResult(const std::string& 
     cli::framework::FunctionTrace trace(__FILE__, "getOutputResult", __LINE__);
     // The tree is this call's own (the accepted reply's is taken over, or a fresh parse), so the
     // hidden properties are removed from it directly.
-    std::unique_ptr<zol::core::xml::XmlElement> root;
-    if (acceptedReply && reply == acceptedReplyText) {
-        root = std::move(acceptedReply);
-    } else {
-        root = zol::core::XmlConverter::toXml(reply);
-    }
-    acceptedReply.reset();
-    acceptedReplyText.clear();
+    const std::unique_ptr<zol::core::xml::XmlElement> root = takeReplyTree(reply);
     const std::vector<std::unique_ptr<zol::core::xml::XmlObject>>* objects =
         root ? childObjects(*root) : nullptr;
     if (objects == nullptr) {
@@ -101,13 +95,23 @@ cli::framework::ResultBase* MorvaSSDFeature::getOutputResult(const std::string& 
             child->removeProperties(OMITTED_OUTPUT_PROPERTIES);
         }
     }
+    const zol::core::xml::XmlObject* output = outputObject(*root);
+    return output != nullptr ? xmlToResult(*output) : new cli::framework::ObjectResult();
+}
+
+const zol::core::xml::XmlObject* MorvaSSDFeature::outputObject(const zol::core::xml::XmlElement& root)
+{
+    const std::vector<std::unique_ptr<zol::core::xml::XmlObject>>* objects = childObjects(root);
+    if (objects == nullptr) {
+        return nullptr;
+    }
     for (const auto& child : *objects) {
-        if (zol::core::strings::equals(child->getAttribute(zol::core::xml::tags::Category),
+        if (zol::core::strings::equals(attribute(*child, zol::core::xml::tags::Category),
                                        zol::core::xml::categories::Output, true)) {
-            return xmlToResult(*child);
+            return child.get();
         }
     }
-    return new cli::framework::ObjectResult();
+    return nullptr;
 }
 
 cli::framework::ResultBase* MorvaSSDFeature::xmlToResult(const zol::core::xml::XmlObject& object)

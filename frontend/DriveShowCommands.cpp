@@ -16,9 +16,6 @@ namespace pal {
 namespace morvassd {
 
 namespace {
-const int32_t CODE_BAD_VALUE = 8;
-const std::string MESSAGE_INVALID_PREFIX = "Invalid ";
-const std::string MESSAGE_GIVEN = " given ";
 const std::string DISPLAY_SEPARATORS = ",";
 } // namespace
 
@@ -56,18 +53,9 @@ cli::framework::ResultBase* MorvaSSDFeature::showProperties(const std::string& j
     if (smart != parsed.targets.end() && !smart->second.empty()) {
         zoli::addPropertyValue(request, zol::features::idProperty(), smart->second);
     }
-    for (const zol::core::Property& descriptor :
-         {zol::features::groupProperty(), zol::features::laneProperty()}) {
-        const auto typed = parsed.properties.find(descriptor.getKey());
-        if (typed == parsed.properties.end()) {
-            continue;
-        }
-        zol::core::Property value(descriptor);
-        if (value.setValueFromString(typed->second).getCode() != 0) {
-            return errorResult(CODE_BAD_VALUE,
-                               MESSAGE_INVALID_PREFIX + descriptor.getKey() + MESSAGE_GIVEN + typed->second);
-        }
-        zoli::addPropertyValue(request, value, typed->second);
+    if (cli::framework::ResultBase* failure = addTypedProperties(
+            request, parsed, {zol::features::groupProperty(), zol::features::laneProperty()})) {
+        return failure;
     }
 
     std::string reply;

@@ -34,6 +34,7 @@ const std::string::size_type MAX_SERIAL_NUMBER_LENGTH = 60;
 const int32_t CODE_LIBRARY = 1;
 const int32_t CODE_CONFIGURATION = 4;
 const int32_t CODE_DRIVE_TARGET = 8;
+const int32_t CODE_BAD_VALUE = 8;
 
 const std::string MESSAGE_LIBRARY_NOT_FOUND = "Failed to find valid library: ";
 const std::string MESSAGE_OPEN_FAILED = "Failed to open connection to ZOL Interface.";
@@ -46,6 +47,8 @@ const std::string MESSAGE_TARGET_VALUE_MISSING = "Must specify an morva ssd inde
 const std::string MESSAGE_INDEX_OUT_OF_RANGE = "Index Out of Range.";
 const std::string MESSAGE_BAD_PHYSICAL_DRIVE = "Invalid Physical Drive Path";
 const std::string MESSAGE_BAD_TARGET = "Invalid morvassd target";
+const std::string MESSAGE_INVALID_PREFIX = "Invalid ";
+const std::string MESSAGE_GIVEN = " given ";
 
 // The products whose drives the library is to manage, in the order the library expects them.
 std::vector<std::string> supportedProductList()
@@ -280,6 +283,26 @@ cli::framework::ResultBase* MorvaSSDFeature::resolveDriveTarget(const cli::frame
 cli::framework::ResultBase* MorvaSSDFeature::errorResult(int32_t code, const std::string& message)
 {
     return new cli::framework::ErrorResult(code, message, "");
+}
+
+cli::framework::ResultBase*
+MorvaSSDFeature::addTypedProperties(const zol::interfaces::zoli::Request& request,
+                                    const cli::framework::ParsedCommand& parsed,
+                                    const std::vector<zol::core::Property>& descriptors)
+{
+    for (const zol::core::Property& descriptor : descriptors) {
+        const auto typed = parsed.properties.find(descriptor.getKey());
+        if (typed == parsed.properties.end()) {
+            continue;
+        }
+        zol::core::Property value(descriptor);
+        if (value.setValueFromString(typed->second).getCode() != 0) {
+            return errorResult(CODE_BAD_VALUE,
+                               MESSAGE_INVALID_PREFIX + descriptor.getKey() + MESSAGE_GIVEN + typed->second);
+        }
+        zol::interfaces::zoli::addPropertyValue(request, value, typed->second);
+    }
+    return nullptr;
 }
 
 cli::framework::ResultBase* MorvaSSDFeature::notImplemented() const

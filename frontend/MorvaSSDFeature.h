@@ -16,6 +16,13 @@
 #include "zol/interfaces/cli/cliframework/FeatureBase.h"
 #include "zol/interfaces/cli/cliframework/ParsedCommand.h"
 #include "zol/interfaces/cli/cliframework/ResultBase.h"
+#include "zol/interfaces/zoli/interface/RequestBuilder.h"
+
+namespace cli {
+namespace framework {
+class ObjectResult;
+} // namespace framework
+} // namespace cli
 
 namespace pal {
 namespace morvassd {
@@ -77,6 +84,14 @@ public:
     // A new error result with the code and message; the drive feature's errors carry no
     // description.
     static cli::framework::ResultBase* errorResult(int32_t code, const std::string& message);
+    // Appends to request, for each descriptor whose key was typed as a property, the
+    // descriptor holding the parsed value, with the value text as typed. Null, or error 8
+    // "Invalid <key> given <text>" for the first text its type refuses; the request is then
+    // part-built and must not be sent.
+    static cli::framework::ResultBase*
+    addTypedProperties(const zol::interfaces::zoli::Request& request,
+                       const cli::framework::ParsedCommand& parsed,
+                       const std::vector<zol::core::Property>& descriptors);
 
     // The handlers of the drive command table, one file per group of commands.
     // DriveShowCommands.cpp: the drive overview, SMART, sensor, performance and eye-diagram views.
@@ -103,9 +118,14 @@ public:
     // DriveNamespaceCommands.cpp: namespace create, delete, attach and detach.
     cli::framework::ResultBase* manageNamespace(const std::string& action,
                                                 const cli::framework::ParsedCommand& parsed);
-    // DriveLogDump.cpp: the binary log dumps.
+    // DriveLogDump.cpp: the binary log dumps. writePayloadFile saves each drive object's log
+    // bytes of a dump reply: to destination when it is not empty, else to a file named from
+    // the object's "name" and "key" in the working folder, made safe as a file name, which
+    // destination then holds. One entry per drive object tells where the bytes went or why
+    // they did not; the result's code stays 0.
     cli::framework::ResultBase* dumpBinaryLog(const std::string& jobName,
                                               const cli::framework::ParsedCommand& parsed);
+    cli::framework::ObjectResult* writePayloadFile(std::string response, std::string& destination);
 
     const std::string& getName() const { return name; }
     const std::vector<std::string>& getSupportedProducts() const { return supportedProducts; }
@@ -118,6 +138,12 @@ private:
     MorvaSSDFeature(const MorvaSSDFeature&) = delete;
     MorvaSSDFeature& operator=(const MorvaSSDFeature&) = delete;
 
+    // The tree of reply: the accepted reply's when reply is its text, else parsed afresh (null
+    // when it does not parse). The accepted reply is released either way.
+    std::unique_ptr<zol::core::xml::XmlElement> takeReplyTree(const std::string& reply);
+    // The first child object of a reply root whose category is "output" in any case; null
+    // when there is none.
+    static const zol::core::xml::XmlObject* outputObject(const zol::core::xml::XmlElement& root);
     // The configuration file's properties; null when the file is empty or not XML.
     std::unique_ptr<zol::core::PropertyMap> readConfiguration() const;
     // What a handler whose commands are not built yet answers: the running command's id as

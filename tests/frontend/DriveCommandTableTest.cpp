@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DriveDispatch,
                                            DispatchCase{17, ""}, DispatchCase{21, ""},
                                            DispatchCase{22, "DriveSelfTest"}, DispatchCase{24, ""},
                                            DispatchCase{27, "NamespaceManagement"},
-                                           DispatchCase{31, "Identify"}, DispatchCase{36, ""},
+                                           DispatchCase{31, "Identify"}, DispatchCase{36, "TelemetryLog"},
                                            DispatchCase{43, ""}, DispatchCase{47, "HealthScan"},
                                            DispatchCase{48, ""}, DispatchCase{-1, ""}));
 
