@@ -1,5 +1,7 @@
 // Feeds arbitrary text to the drive feature's reply conversion, as a feature library's reply
-// would arrive, and renders the result in every output format.
+// would arrive, and renders the result in every output format; then to the log dump's file
+// writer, on an in-memory disk, where no name the reply gives may become a path that leaves
+// the working folder or hides the file.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include "tests/frontend/support/FakeFeatureLibrary.h"
 #include "tests/support/MemoryFileAccess.h"
 #include "zol/core/GlobalLogging.h"
+#include "zol/interfaces/cli/cliframework/ObjectResult.h"
 #include "zol/interfaces/cli/cliframework/ResultBase.h"
 
 namespace {
@@ -41,6 +44,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const cli::framework::OutputType format : FORMATS) {
         result->setOutputType(format);
         (void)result->output();
+    }
+
+    // A disk of its own for each input, so the files written do not pile up over the run.
+    vexra::test::MemoryFileAccess disk;
+    pal::morvassd::MorvaSSDFeature dumper("/memory/vexra_config.xml", disk, library);
+    std::string destination;
+    std::unique_ptr<cli::framework::ObjectResult> dump(dumper.writePayloadFile(reply, destination));
+    if (!dump) {
+        __builtin_trap();
+    }
+    (void)dump->output();
+    for (const std::string& path : disk.writtenPaths()) {
+        if (path.empty() || path[0] == '.' || path.find('/') != std::string::npos ||
+            path.find('\0') != std::string::npos) {
+            __builtin_trap();
+        }
     }
     return 0;
 }
