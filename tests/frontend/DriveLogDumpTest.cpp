@@ -76,70 +76,51 @@ TEST(DriveLogDump, GeneralPurposeLogSendsTheTypedAddressPageAndSectorCount)
     EXPECT_EQ(std::string::npos, addressOnly.lastRequest().find("SectorCount"));
 }
 
-struct Refusal {
-    const char* name;
-    int32_t id;
-    std::map<std::string, std::string> targets;
-    std::map<std::string, std::string> options;
-    std::map<std::string, std::string> properties;
-    std::string text;
-};
+const std::string DESTINATION_NEEDS_ONE_DRIVE =
+    "-destination can only be used when one -morvassd is selected.";
 
-class DriveLogDumpRefusals : public ::testing::TestWithParam<Refusal> {};
+class DriveLogDumpRefusals : public ::testing::TestWithParam<vexra::test::RefusalCase> {};
 
-TEST_P(DriveLogDumpRefusals, SendNothingAndWriteNothing)
+// Nothing sent, so nothing written either.
+TEST_P(DriveLogDumpRefusals, SendNothing)
 {
-    DriveFeatureHarness drive;
-    const auto shown = render(drive.run(
-        GetParam().id, parsedCommand("dump", GetParam().targets, GetParam().options, GetParam().properties)));
-    EXPECT_EQ(8, shown.code);
-    EXPECT_EQ(GetParam().text, shown.text);
-    EXPECT_TRUE(drive.library.requests.empty());
-    EXPECT_TRUE(drive.files.writtenPaths().empty());
+    vexra::test::expectRefusal(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DriveLogDumpRefusals,
     ::testing::Values(
-        Refusal{"DestinationWithoutADrive",
-                NLOG,
-                {{"-nlog", ""}},
-                {{"-destination", "x.bin"}},
-                {},
-                "Error: -destination can only be used when one -morvassd is selected."},
-        Refusal{"DestinationWithADriveTargetWithoutValue",
-                GPL,
-                {{"-gpl", "1"}, {"-morvassd", ""}},
-                {{"-destination", "x.bin"}},
-                {},
-                "Error: -destination can only be used when one -morvassd is selected."},
-        Refusal{
-            "AddressAboveAByte", GPL, {{"-gpl", "0x100"}}, {}, {}, "Error: Invalid log address given 0x100"},
-        Refusal{"AddressNotANumber",
-                GPL,
-                {{"-gpl", "sixteen"}},
-                {},
-                {},
-                "Error: Invalid log address given sixteen"},
-        Refusal{"PageAboveSixteenBits",
-                GPL,
-                {{"-gpl", "1"}},
-                {},
-                {{"PageNum", "65536"}},
-                "Error: Invalid PageNum given 65536"},
-        Refusal{"SectorCountNotANumber",
-                GPL,
-                {{"-gpl", "1"}},
-                {},
-                {{"PageNum", "0"}, {"SectorCount", "-1"}},
-                "Error: Invalid SectorCount given -1"},
-        Refusal{"DriveIndexOutOfRange",
-                NLOG,
-                {{"-nlog", ""}, {"-morvassd", "10000"}},
-                {},
-                {},
-                "Error: Index Out of Range."}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+        vexra::test::RefusalCase{"DestinationWithoutADrive",
+                                 NLOG,
+                                 {{"-nlog", ""}},
+                                 DESTINATION_NEEDS_ONE_DRIVE,
+                                 {},
+                                 {{"-destination", "x.bin"}}},
+        vexra::test::RefusalCase{"DestinationWithADriveTargetWithoutValue",
+                                 GPL,
+                                 {{"-gpl", "1"}, {"-morvassd", ""}},
+                                 DESTINATION_NEEDS_ONE_DRIVE,
+                                 {},
+                                 {{"-destination", "x.bin"}}},
+        vexra::test::RefusalCase{
+            "AddressAboveAByte", GPL, {{"-gpl", "0x100"}}, "Invalid log address given 0x100"},
+        vexra::test::RefusalCase{
+            "AddressNotANumber", GPL, {{"-gpl", "sixteen"}}, "Invalid log address given sixteen"},
+        vexra::test::RefusalCase{"PageAboveSixteenBits",
+                                 GPL,
+                                 {{"-gpl", "1"}},
+                                 "Invalid PageNum given 65536",
+                                 {{"PageNum", "65536"}}},
+        vexra::test::RefusalCase{"SectorCountNotANumber",
+                                 GPL,
+                                 {{"-gpl", "1"}},
+                                 "Invalid SectorCount given -1",
+                                 {{"PageNum", "0"}, {"SectorCount", "-1"}}},
+        vexra::test::RefusalCase{
+            "DriveIndexOutOfRange", NLOG, {{"-nlog", ""}, {"-morvassd", "10000"}}, "Index Out of Range."}),
+    [](const ::testing::TestParamInfo<vexra::test::RefusalCase>& info) {
+        return std::string(info.param.name);
+    });
 
 struct Saved {
     const char* name;

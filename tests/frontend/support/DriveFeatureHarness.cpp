@@ -57,8 +57,8 @@ Rendered render(const std::unique_ptr<cli::framework::ResultBase>& result)
 void expectRefusal(const RefusalCase& refusal)
 {
     DriveFeatureHarness drive;
-    const Rendered shown =
-        render(drive.run(refusal.id, parsedCommand("verb", refusal.targets, {}, refusal.properties)));
+    const Rendered shown = render(
+        drive.run(refusal.id, parsedCommand("verb", refusal.targets, refusal.options, refusal.properties)));
     EXPECT_EQ(8, shown.code);
     EXPECT_EQ("Error: " + refusal.message, shown.text);
     EXPECT_TRUE(drive.library.requests.empty()) << "nothing is sent";

@@ -78,6 +78,7 @@ struct RefusalCase {
     std::map<std::string, std::string> targets;
     std::string message;
     std::map<std::string, std::string> properties = {};
+    std::map<std::string, std::string> options = {};
 };
 // Runs the refusal's command through a fresh harness and checks all of that.
 void expectRefusal(const RefusalCase& refusal);
