@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "tests/e2e/support/DriveCase.h"
 #include "tests/e2e/support/StandinRun.h"
 #include "tests/support/Golden.h"
 #include "tests/support/Process.h"
+#include "tests/support/RequestProperties.h"
 #include "tests/support/TempFolder.h"
 #include "zol/core/Strings.h"
 
@@ -73,6 +75,7 @@ struct Dump {
     const char* name;
     std::vector<std::string> args;
     std::string job;
+    std::vector<std::string> sent; // the properties the handler put on the request
     std::string out;
     std::vector<File> files;
 };
@@ -111,110 +114,119 @@ INSTANTIATE_TEST_SUITE_P(
         Dump{"TelemetryOfEveryDrive",
              {"dump", "-telemetrylog"},
              "TelemetryLog",
+             {},
              entries({{"TelemetryLog_" + NVME, written("TelemetryLog", "TelemetryLog_" + NVME + ".bin")},
                       {"TelemetryLog_" + SATA, NOT_SUPPORTED}}),
              {{"TelemetryLog_" + NVME + ".bin", 0x10, 512}}},
         Dump{"NlogOfEveryDrive",
              {"dump", "-nlog"},
              "Nlog",
+             {},
              entries({{"nlog_" + NVME, written("nlog", "nlog_" + NVME + ".bin")},
                       {"nlog_" + SATA, written("nlog", "nlog_" + SATA + ".bin")}}),
              {{"nlog_" + NVME + ".bin", 0x20, 256}, {"nlog_" + SATA + ".bin", 0x28, 256}}},
         Dump{"EventLogOfOneDrive",
              {"dump", "-morvassd", "1", "-eventlog"},
              "EventLog",
+             {},
              entries({{"eventlog_" + SATA, written("eventlog", "eventlog_" + SATA + ".bin")}}),
              {{"eventlog_" + SATA + ".bin", 0x38, 128}}},
         Dump{"AssertLogWithoutPayloadOnTheSataDrive",
              {"dump", "-assertlog"},
              "AssertLog",
+             {},
              entries({{"assert_" + NVME, written("assert", "assert_" + NVME + ".bin")},
                       {"assert_" + SATA, "Error: No Payload data found"}}),
              {{"assert_" + NVME + ".bin", 0x40, 64}}},
         Dump{"GeneralPurposeLogOfEveryDrive",
              {"dump", "-gpl", "0x30"},
              "GPL",
+             {"LogAddress=0x30"},
              entries({{"gpl_" + NVME, NOT_SUPPORTED},
                       {"gpl_" + SATA, written("gpl", "gpl_" + SATA + ".bin")}}),
              {{"gpl_" + SATA + ".bin", 0x38, 512}}},
         Dump{"GeneralPurposeLogPageAndSectors",
              {"dump", "-morvassd", "1", "-gpl", "16", "PageNum=2", "SectorCount=0x2"},
              "GPL",
+             {"LogAddress=16", "PageNum=2", "SectorCount=0x2"},
              entries({{"gpl_" + SATA, written("gpl", "gpl_" + SATA + ".bin")}}),
              {{"gpl_" + SATA + ".bin", 16 + 2 + 8, 1024}}},
         Dump{"GeneralPurposeLogRangeRefusedByTheDrive",
              {"dump", "-morvassd", "1", "-gpl", "1", "SectorCount=17"},
              "GPL",
+             {"LogAddress=1", "SectorCount=17"},
              entries({{"gpl_" + SATA, "Error: Request is out of bounds."}}),
              {}},
         Dump{"DestinationOfOneDriveBySerialNumber",
              {"dump", "-destination", "logs/nlog.bin", "-morvassd", "zlvm8234005k1p0dgn", "-nlog"},
              "Nlog",
+             {},
              entries({{"nlog_" + NVME, written("nlog", "logs/nlog.bin")}}),
              {{"logs/nlog.bin", 0x20, 256}}},
         Dump{"DestinationOfADriveThatFails",
              {"dump", "-destination", "telemetry.bin", "-morvassd", "1", "-telemetrylog"},
              "TelemetryLog",
+             {},
              entries({{"TelemetryLog_" + SATA, NOT_SUPPORTED}}),
              {}}),
     [](const ::testing::TestParamInfo<Dump>& info) { return std::string(info.param.name); });
 
-struct Refusal {
-    const char* name;
-    std::vector<std::string> args;
-    int exitCode;
-    std::string out;
-    bool sent;
-};
+const std::string DESTINATION_NEEDS_ONE_DRIVE =
+    "Error: -destination can only be used when one -morvassd is selected.\n";
 
-class DriveLogDumpE2ERefusals : public ::testing::TestWithParam<Refusal> {};
+class DriveLogDumpE2ERefusals : public ::testing::TestWithParam<DriveCase> {};
 
+// A refusal sends nothing, so nothing can be written; the unknown drive's job fails as a whole.
 TEST_P(DriveLogDumpE2ERefusals, WriteNothing)
 {
-    StandinRun drive;
-    drive.besideExecutable();
-    const TempFolder work("vexra-dumps");
-    drive.workIn(work.path());
-    const auto r = drive.run(GetParam().args);
-    EXPECT_EQ(GetParam().exitCode, r.exitCode);
-    EXPECT_EQ(GetParam().out + "\n", r.out);
-    EXPECT_EQ(GetParam().sent ? 1u : 0u, drive.requests().size());
-    EXPECT_TRUE(entriesIn(work.path()).empty());
+    expectDriveCase(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DriveLogDumpE2ERefusals,
-    ::testing::Values(Refusal{"DestinationForEveryDrive",
-                              {"dump", "-destination", "x.bin", "-nlog"},
-                              8,
-                              "Error: -destination can only be used when one -morvassd is selected.",
-                              false},
-                      Refusal{"DestinationWithADriveTargetWithoutValue",
-                              {"dump", "-destination", "x.bin", "-morvassd", "-assertlog"},
-                              8,
-                              "Error: -destination can only be used when one -morvassd is selected.",
-                              false},
-                      Refusal{"LogAddressAboveAByte",
-                              {"dump", "-gpl", "0x100"},
-                              8,
-                              "Error: Invalid log address given 0x100",
-                              false},
-                      Refusal{"PageNumAboveSixteenBits",
-                              {"dump", "-morvassd", "1", "-gpl", "1", "PageNum=70000"},
-                              8,
-                              "Error: Invalid PageNum given 70000",
-                              false},
-                      Refusal{"SectorCountNotANumber",
-                              {"dump", "-morvassd", "1", "-gpl", "1", "SectorCount=many"},
-                              8,
-                              "Error: Invalid SectorCount given many",
-                              false},
-                      Refusal{"DriveTheLibraryDoesNotKnow",
-                              {"dump", "-morvassd", "7", "-eventlog"},
-                              3,
-                              "Error: Provided device index is invalid. Device could not be found.",
-                              true}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    ::testing::Values(DriveCase{"DestinationForEveryDrive",
+                                {"dump", "-destination", "x.bin", "-nlog"},
+                                "",
+                                8,
+                                std::nullopt,
+                                DESTINATION_NEEDS_ONE_DRIVE,
+                                ""},
+                      DriveCase{"DestinationWithADriveTargetWithoutValue",
+                                {"dump", "-destination", "x.bin", "-morvassd", "-assertlog"},
+                                "",
+                                8,
+                                std::nullopt,
+                                DESTINATION_NEEDS_ONE_DRIVE,
+                                ""},
+                      DriveCase{"LogAddressAboveAByte",
+                                {"dump", "-gpl", "0x100"},
+                                "",
+                                8,
+                                std::nullopt,
+                                errorShows("Invalid log address given 0x100"),
+                                ""},
+                      DriveCase{"PageNumAboveSixteenBits",
+                                {"dump", "-morvassd", "1", "-gpl", "1", "PageNum=70000"},
+                                "",
+                                8,
+                                std::nullopt,
+                                errorShows("Invalid PageNum given 70000"),
+                                ""},
+                      DriveCase{"SectorCountNotANumber",
+                                {"dump", "-morvassd", "1", "-gpl", "1", "SectorCount=many"},
+                                "",
+                                8,
+                                std::nullopt,
+                                errorShows("Invalid SectorCount given many"),
+                                ""},
+                      DriveCase{"DriveTheLibraryDoesNotKnow",
+                                {"dump", "-morvassd", "7", "-eventlog"},
+                                "",
+                                3,
+                                std::vector<std::string>{},
+                                errorShows("Provided device index is invalid. Device could not be found."),
+                                ""}),
+    [](const ::testing::TestParamInfo<DriveCase>& info) { return std::string(info.param.name); });
 
 // The reply names the files, so none of its names may lead out of the working folder, hide a
 // file, cut a name short or go through a link planted there; and a payload without bytes
