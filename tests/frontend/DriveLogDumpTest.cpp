@@ -10,6 +10,7 @@
 
 #include "tests/frontend/support/DriveFeatureHarness.h"
 #include "tests/support/Golden.h"
+#include "tests/support/RequestProperties.h"
 
 using vexra::test::DriveFeatureHarness;
 using vexra::test::parsedCommand;
@@ -69,11 +70,8 @@ TEST(DriveLogDump, GeneralPurposeLogSendsTheTypedAddressPageAndSectorCount)
 
     DriveFeatureHarness addressOnly;
     addressOnly.run(GPL, parsedCommand("dump", {{"-gpl", "7"}}));
-    EXPECT_NE(std::string::npos,
-              addressOnly.lastRequest().find("name=\"LogAddress\" size=\"1\" type=\"uint8\" "
-                                             "value=\"7\""));
-    EXPECT_EQ(std::string::npos, addressOnly.lastRequest().find("PageNum"));
-    EXPECT_EQ(std::string::npos, addressOnly.lastRequest().find("SectorCount"));
+    EXPECT_EQ(std::vector<std::string>{"LogAddress=7"},
+              vexra::test::handlerProperties(addressOnly.lastRequest()));
 }
 
 const std::string DESTINATION_NEEDS_ONE_DRIVE =
