@@ -18,6 +18,7 @@ public:
                   std::ostream& console = std::clog, std::istream& input = std::cin);
 
     std::string getMessage() const { return message; }
+    std::string getQuestion() const { return question; }
     bool requiresConfirmation() const { return confirm; }
 
     // Shows the message and asks the question. Null when the user answered Y or y; otherwise

@@ -429,9 +429,9 @@ TEST(DriveE2E, CommandsNotBuiltYetAnswerNotImplementedAfterLoading)
 {
     StandinRun drive;
     drive.besideExecutable();
-    const auto r = drive.run({"set", "-morvassd", "0", "TempThreshold=50"});
+    const auto r = drive.run({"load", "-force", "-morvassd", "0"});
     EXPECT_EQ(3, r.exitCode);
-    EXPECT_EQ("Error: CommandSpecId 11 of Feature MorvaSSD is not supported in the current context.\n",
+    EXPECT_EQ("Error: CommandSpecId 17 of Feature MorvaSSD is not supported in the current context.\n",
               r.out);
     EXPECT_EQ((std::vector<std::string>{"GetVer", "Load 1", "Unload"}), drive.calls());
 }

@@ -182,8 +182,11 @@ class DriveDispatch : public ::testing::TestWithParam<DispatchCase> {};
 TEST_P(DriveDispatch, RunsTheRowsHandler)
 {
     DriveFeatureHarness drive;
+    // One drive, no prompts, and the values the set and reset rows look for.
     const auto shown = vexra::test::render(
-        drive.run(GetParam().id, vexra::test::parsedCommand("show", {{"-morvassd", "0"}})));
+        drive.run(GetParam().id,
+                  vexra::test::parsedCommand("show", {{"-morvassd", "0"}}, {{"-force", ""}},
+                                             {{"EnduranceAnalyzer", "reset"}, {"ResetCRCError", "true"}})));
     if (GetParam().job.empty()) {
         EXPECT_EQ(3, shown.code);
         EXPECT_EQ("Error: CommandSpecId " + std::to_string(GetParam().id) +
@@ -200,12 +203,12 @@ TEST_P(DriveDispatch, RunsTheRowsHandler)
 INSTANTIATE_TEST_SUITE_P(Table, DriveDispatch,
                          ::testing::Values(DispatchCase{0, "MorvaSSD"}, DispatchCase{18, "SMART"},
                                            DispatchCase{19, "HealthMetrics"}, DispatchCase{20, "Performance"},
-                                           DispatchCase{46, "EyeDiagram"}, DispatchCase{1, ""},
-                                           DispatchCase{17, ""}, DispatchCase{21, ""},
-                                           DispatchCase{22, "DriveSelfTest"}, DispatchCase{24, ""},
-                                           DispatchCase{27, "NamespaceManagement"},
+                                           DispatchCase{46, "EyeDiagram"},
+                                           DispatchCase{1, "EnduranceAnalyzer"}, DispatchCase{17, ""},
+                                           DispatchCase{21, ""}, DispatchCase{22, "DriveSelfTest"},
+                                           DispatchCase{24, ""}, DispatchCase{27, "NamespaceManagement"},
                                            DispatchCase{31, "Identify"}, DispatchCase{36, "TelemetryLog"},
-                                           DispatchCase{43, ""}, DispatchCase{47, "HealthScan"},
+                                           DispatchCase{43, "NVMeFeatures"}, DispatchCase{47, "HealthScan"},
                                            DispatchCase{48, ""}, DispatchCase{-1, ""}));
 
 TEST(DriveDispatch, LoadingErrorComesFirstEvenForAnIdWithoutCommand)
