@@ -425,15 +425,4 @@ TEST(DriveE2E, PathIsSentWithTheDevicePrefix)
                                        "value=\"\\\\.\\PHYSICALDRIVE1\"/>"));
 }
 
-TEST(DriveE2E, CommandsNotBuiltYetAnswerNotImplementedAfterLoading)
-{
-    StandinRun drive;
-    drive.besideExecutable();
-    const auto r = drive.run({"load", "-force", "-morvassd", "0"});
-    EXPECT_EQ(3, r.exitCode);
-    EXPECT_EQ("Error: CommandSpecId 17 of Feature MorvaSSD is not supported in the current context.\n",
-              r.out);
-    EXPECT_EQ((std::vector<std::string>{"GetVer", "Load 1", "Unload"}), drive.calls());
-}
-
 } // namespace

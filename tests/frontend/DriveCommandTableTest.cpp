@@ -174,7 +174,7 @@ TEST(DriveCommandTable, EveryIdHasOneRowAndEveryRowAHandler)
 
 struct DispatchCase {
     int32_t id;
-    std::string job; // empty: the handler is not built yet and answers not implemented
+    std::string job; // empty: an id without a command, answered as not implemented
 };
 
 class DriveDispatch : public ::testing::TestWithParam<DispatchCase> {};
@@ -204,9 +204,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DriveDispatch,
                          ::testing::Values(DispatchCase{0, "MorvaSSD"}, DispatchCase{18, "SMART"},
                                            DispatchCase{19, "HealthMetrics"}, DispatchCase{20, "Performance"},
                                            DispatchCase{46, "EyeDiagram"},
-                                           DispatchCase{1, "EnduranceAnalyzer"}, DispatchCase{17, ""},
-                                           DispatchCase{21, ""}, DispatchCase{22, "DriveSelfTest"},
-                                           DispatchCase{24, ""}, DispatchCase{27, "NamespaceManagement"},
+                                           DispatchCase{1, "EnduranceAnalyzer"},
+                                           DispatchCase{17, "FirmwareUpdate"}, DispatchCase{21, ""},
+                                           DispatchCase{22, "DriveSelfTest"}, DispatchCase{24, "Format"},
+                                           DispatchCase{27, "NamespaceManagement"},
                                            DispatchCase{31, "Identify"}, DispatchCase{36, "TelemetryLog"},
                                            DispatchCase{43, "NVMeFeatures"}, DispatchCase{47, "HealthScan"},
                                            DispatchCase{48, ""}, DispatchCase{-1, ""}));
