@@ -114,8 +114,7 @@ MorvaSSDFeature::MorvaSSDFeature(const std::string& configPath,
                                  std::ostream& console, std::istream& input)
     : cli::framework::FeatureBase(), name(FEATURE_NAME), configPath(configPath), files(files),
       library(library), console(console), input(input), sendXmlMessage(false), receiveXmlMessage(false),
-      enableLogger(false), libraryLoaded(false), supportedProducts(supportedProductList()),
-      runningCommandId(-1)
+      enableLogger(false), libraryLoaded(false), supportedProducts(supportedProductList())
 {
     cli::framework::FunctionTrace trace(__FILE__, "MorvaSSDFeature", __LINE__);
 }
@@ -140,10 +139,7 @@ cli::framework::ResultBase* MorvaSSDFeature::run(const int& commandSpecId,
     if (command == nullptr) {
         return new cli::framework::NotImplementedErrorResult(commandSpecId, name);
     }
-    runningCommandId = commandSpecId;
-    cli::framework::ResultBase* result = command->handler(*this, parsed);
-    runningCommandId = -1;
-    return result;
+    return command->handler(*this, parsed);
 }
 
 void MorvaSSDFeature::getPaths(std::vector<cli::framework::CommandSpec>& commands)
@@ -303,11 +299,6 @@ MorvaSSDFeature::addTypedProperties(const zol::interfaces::zoli::Request& reques
         zol::interfaces::zoli::addPropertyValue(request, value, typed->second);
     }
     return nullptr;
-}
-
-cli::framework::ResultBase* MorvaSSDFeature::notImplemented() const
-{
-    return new cli::framework::NotImplementedErrorResult(runningCommandId, name);
 }
 
 } // namespace morvassd

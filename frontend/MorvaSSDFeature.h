@@ -146,9 +146,6 @@ private:
     static const zol::core::xml::XmlObject* outputObject(const zol::core::xml::XmlElement& root);
     // The configuration file's properties; null when the file is empty or not XML.
     std::unique_ptr<zol::core::PropertyMap> readConfiguration() const;
-    // What a handler whose commands are not built yet answers: the running command's id as
-    // not implemented.
-    cli::framework::ResultBase* notImplemented() const;
 
     std::string name;
     const std::string configPath;
@@ -162,8 +159,6 @@ private:
     bool enableLogger;
     bool libraryLoaded;
     std::vector<std::string> supportedProducts;
-    // The id run is dispatching, -1 outside run.
-    int32_t runningCommandId;
     // The tree of the last reply accepted and its text: the handler converts that same text
     // next, and a reply of many megabytes is then parsed once, not twice.
     std::string acceptedReplyText;
