@@ -105,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
                   FORMAT_FORCED_SENT,
                   NVME_FORMATTED,
                   FORMATTING},
+        // The format properties go as typed, outside their type's range too: the drive judges them.
+        DriveCase{"FormatPropertyOutOfRangeGoesAsTyped",
+                  {"start", "-force", "-morvassd", "0", "-nvmeformat", "LBAFormat=300"},
+                  "",
+                  28,
+                  std::vector<std::string>{"Type=NVMeFormat", "LBAFormat=300", "Force=true"},
+                  nvmeDriveShows("Status : Invalid LBA format."),
+                  FORMATTING},
         // The namespace is checked once the user has agreed, and no progress line is shown.
         DriveCase{"FormatBadNamespaceAfterConfirming",
                   {"start", "-morvassd", "0", "-nvmeformat", "-namespace", "1.5"},

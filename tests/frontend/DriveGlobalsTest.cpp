@@ -12,6 +12,7 @@ TEST(DriveGlobals, TempThresholdNoteIsShownWithoutAsking)
     EXPECT_EQ(0u, prompts.count("tempthreshold"));
     const pal::prompt::MessagePrompt& note = prompts.at("TempThreshold");
     EXPECT_FALSE(note.requiresConfirmation());
+    EXPECT_EQ("Proceed with setting TempThreshold?", note.getQuestion());
     EXPECT_EQ(
         "NOTE: NVMe* 2.5\" Drives begin thermal throttling at 66 deg C and NVMe* AIC drives begin thermal "
         "throttling at 75 deg C. Setting a TempThreshold value above these temperatures will mean the drive "
