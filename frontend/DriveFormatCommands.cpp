@@ -25,7 +25,6 @@ const std::string WARNING_FORMAT = "WARNING! You have selected to format the dri
 const std::string QUESTION_FORMAT = "Proceed with the format?";
 const std::string PROGRESS_FORMAT = "Formatting...";
 const std::string PROGRESS_NOTE = "(This can take several minutes to complete)";
-const std::string HEX_PREFIX = "0x";
 const std::string TRUE_TEXT = "true";
 const std::string FALSE_TEXT = "false";
 
@@ -34,7 +33,7 @@ const std::string FALSE_TEXT = "false";
 // to 32 bits could even become the broadcast id, every namespace), so both are refused.
 bool isNamespaceId(const std::string& text)
 {
-    if (text.empty() || zol::core::strings::equals(text, HEX_PREFIX, true)) {
+    if (text.empty() || zol::core::strings::isHexPrefixOnly(text)) {
         return false;
     }
     zol::core::Property id = zol::features::namespaceIdPropertyForFormat();

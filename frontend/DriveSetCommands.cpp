@@ -95,7 +95,12 @@ cli::framework::ResultBase* MorvaSSDFeature::setProperty(zol::core::Property pro
 
     const zoli::Request request =
         zoli::createRequest(jobName, zoli::xml::tags::types::SetProperty, true, driveId);
-    if (property.setValueFromString(value).getCode() != 0 || !fitsSignedSetting(property.getType(), value)) {
+    // The toolkit reads a bare "0x" as the number 0; for a setting that would quietly send 0
+    // (a drive's default mode, say) for a value the user never finished typing.
+    const bool unfinishedNumber =
+        property.getType() != zol::core::typeNameString() && zol::core::strings::isHexPrefixOnly(value);
+    if (unfinishedNumber || property.setValueFromString(value).getCode() != 0 ||
+        !fitsSignedSetting(property.getType(), value)) {
         return errorResult(CODE_BAD_VALUE, MESSAGE_INVALID_VALUE + key);
     }
     zoli::addRequestedProperty(request, property);

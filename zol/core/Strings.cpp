@@ -183,6 +183,11 @@ bool isHex(std::string text)
     return true;
 }
 
+bool isHexPrefixOnly(const std::string& text)
+{
+    return text.size() == 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+}
+
 bool isNumber(std::string text)
 {
     std::string::size_type start = (!text.empty() && text[0] == '-') ? 1 : 0;

@@ -37,6 +37,8 @@ bool isDecimal(std::string text);
 bool decimalToUint64(const std::string& text, uint64_t& result);
 // Hexadecimal digits after an optional "0x"/"0X"; the empty text and a bare "0x" pass.
 bool isHex(std::string text);
+// The hexadecimal prefix alone, "0x" or "0X": text that isHex passes without a digit in it.
+bool isHexPrefixOnly(const std::string& text);
 // Optional '-', then digits with at most one '.'; the empty text and a lone '-' pass.
 bool isNumber(std::string text);
 // "0", "1", or "true"/"false" in any case.
