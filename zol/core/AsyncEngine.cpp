@@ -102,18 +102,26 @@ uint32_t AsyncEngine::getCallbackThreadCount() const
 
 void AsyncEngine::setSenderThreadCount(uint32_t count)
 {
-    LifecycleLock lifecycle(lifecycleMutex);
-    stop();
-    stopped = false;
-    senderThreadCount = atLeastOne(count);
+    restartWith(senderThreadCount, count);
 }
 
 void AsyncEngine::setCallbackThreadCount(uint32_t count)
 {
+    restartWith(callbackThreadCount, count);
+}
+
+void AsyncEngine::restartWith(std::atomic<uint32_t>& threadCount, uint32_t count)
+{
+    // On an engine thread stop() tells the senders to end and throws before anything else
+    // changes. It must do so before the lifecycle lock is asked for: the owner may hold it in
+    // its own stop(), waiting for this very thread to end.
+    if (runningEngine == this) {
+        stop();
+    }
     LifecycleLock lifecycle(lifecycleMutex);
     stop();
     stopped = false;
-    callbackThreadCount = atLeastOne(count);
+    threadCount = atLeastOne(count);
 }
 
 bool AsyncEngine::add(Item& item)

@@ -54,7 +54,9 @@ public:
     uint32_t getSenderThreadCount() const;
     uint32_t getCallbackThreadCount() const;
     // Stop, then leave the stopped state with the new count (0 means 1): the next add()
-    // starts the threads afresh with slots from 0.
+    // starts the threads afresh with slots from 0. Called from one of the engine's own
+    // threads they throw as stop() does there and keep the old count; they never wait for
+    // an owner that is stopping the engine meanwhile.
     void setSenderThreadCount(uint32_t count);
     void setCallbackThreadCount(uint32_t count);
 
@@ -81,6 +83,7 @@ protected:
 
 private:
     void start();
+    void restartWith(std::atomic<uint32_t>& threadCount, uint32_t count);
     void joinThreads(std::vector<std::unique_ptr<boost::thread>>& threads);
 
     std::atomic<uint32_t> senderThreadCount;

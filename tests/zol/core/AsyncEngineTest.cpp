@@ -344,3 +344,64 @@ TEST_F(AsyncEngineTest, StopFromAnEngineThreadThrowsAndTheOwnerStillStopsIt)
     EXPECT_EQ(1, engine.stops);
     EXPECT_EQ(1u, recorded.count());
 }
+
+TEST_F(AsyncEngineTest, CountChangeFromAnEngineThreadDuringTheOwnersStopThrowsInsteadOfWaiting)
+{
+    struct Case {
+        const char* count;
+        void (AsyncEngine::*set)(uint32_t);
+        uint32_t (AsyncEngine::*get)() const;
+    };
+    const Case cases[] = {
+        {"sender threads", &AsyncEngine::setSenderThreadCount, &AsyncEngine::getSenderThreadCount},
+        {"callback threads", &AsyncEngine::setCallbackThreadCount, &AsyncEngine::getCallbackThreadCount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        // Left behind, with its threads, when the two sides wait for each other: the test
+        // then fails instead of hanging the suite.
+        FakeEngine* engine = new FakeEngine(1, 1);
+        auto threw = std::make_shared<std::atomic<bool>>(false);
+        auto changing = std::make_shared<std::atomic<bool>>(false);
+        engine->duringSend = [c, threw, changing](FakeEngine& self) {
+            if (changing->exchange(true)) {
+                return;
+            }
+            // add() refuses work once the owner's stop() is under way and holds the engine
+            // until this send ends; the probes queued before are sent afterwards.
+            for (uint32_t probe = 1;; ++probe) {
+                AsyncEngine::Item item = workItem(probe);
+                if (!self.add(item)) {
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            try {
+                (self.*c.set)(4);
+            } catch (const boost::thread_resource_error&) {
+                *threw = true;
+            }
+        };
+        AsyncEngine::Item first = workItem(0);
+        ASSERT_TRUE(engine->add(first));
+        ASSERT_TRUE(eventually([&] { return engine->sendsBegun >= 1; }));
+
+        auto stopped = std::make_shared<std::atomic<bool>>(false);
+        std::thread owner([engine, stopped] {
+            engine->stop();
+            *stopped = true;
+        });
+        if (!eventually([&] { return stopped->load(); })) {
+            owner.detach();
+            ADD_FAILURE() << "the owner's stop() and the engine thread wait for each other";
+            continue;
+        }
+        owner.join();
+        EXPECT_TRUE(*threw);
+        EXPECT_EQ(1u, (engine->*c.get)());
+        EXPECT_EQ(1, engine->stops);
+        AsyncEngine::Item later = workItem(999);
+        EXPECT_FALSE(engine->add(later));
+        delete engine;
+    }
+}
