@@ -97,7 +97,9 @@ while read -r dir; do
   [ -n "${owner_of[$dir]:-}" ] || fail "$dir holds sources but is on no line of cmake/subsystems.txt"
 done < <(cd "$root" && find zol features frontend -name '*.cpp' -printf '%h\n' 2>/dev/null | sort -u)
 
-for pair in "${!tolerated[@]}"; do
+tolerated_count=0
+for pair in ${tolerated[@]+"${!tolerated[@]}"}; do
+  tolerated_count=$((tolerated_count + 1))
   [ "${tolerated[$pair]}" = 1 ] ||
     fail "cmake/subsystems.txt: tolerates ${pair% *} including ${pair#* }, which it does not; remove the line"
 done
@@ -107,4 +109,4 @@ if [ "$failures" -ne 0 ]; then
   exit 1
 fi
 echo "== layer check: ${#names[@]} subsystems, $files files, every include points down" \
-  "but the ${#tolerated[@]} tolerated on the list"
+  "but the $tolerated_count tolerated on the list"

@@ -62,17 +62,17 @@ TEST(LayerCheck, FailsOnEachPlantedFault)
     };
     const Case cases[] = {
         {"zol/core/Status.cpp", "#include \"frontend/SystemFeature.h\"",
-         "zol/core/Status.cpp:2: includes frontend/SystemFeature.h of frontend (layer 4), which is not below "
+         "zol/core/Status.cpp:2: includes frontend/SystemFeature.h of frontend (layer 5), which is not below "
          "core (layer 0)"},
         {"zol/core/Status.cpp", "#include \"../../frontend/SystemFeature.h\"",
-         "zol/core/Status.cpp:2: includes frontend/SystemFeature.h of frontend (layer 4)"},
+         "zol/core/Status.cpp:2: includes frontend/SystemFeature.h of frontend (layer 5)"},
         {"features/FeatureConstants.cpp", "#  include <zol/interfaces/cli/cliframework/CliText.h>",
          "features/FeatureConstants.cpp:2: includes zol/interfaces/cli/cliframework/CliText.h of "
          "cliframework "
-         "(layer 3), which is not below features (layer 2)"},
+         "(layer 4), which is not below features (layer 2)"},
         {"zol/interfaces/zoli/interface/RequestBuilder.h",
          "#include \"zol/interfaces/cli/cliframework/CliText.h\"",
-         "of cliframework (layer 3), which is not below zoli (layer 3)"},
+         "of cliframework (layer 4), which is not below zoli (layer 4)"},
         {"features/FeatureConstants.cpp",
          "#include \"zol/connections/linux/connection_dll_linux/Connection_DLL.h\"",
          "of connection_dll, which cmake/subsystems.txt does not list for features"},
@@ -84,12 +84,12 @@ TEST(LayerCheck, FailsOnEachPlantedFault)
         {"frontend/main.cpp", "#include \"cmake/BuildConfig.h.in\"",
          "frontend/main.cpp:2: includes cmake/BuildConfig.h.in, which belongs to no subsystem"},
         {"cmake/subsystems.txt", "core2 zol/core2 0 frontend",
-         "core2 (layer 0) depends on frontend (layer 4), which is not below it"},
+         "core2 (layer 0) depends on frontend (layer 5), which is not below it"},
         {"zol/core/extra/Thing.cpp", "int thing;", "zol/core/extra holds sources but is on no line"},
-        // A tolerated upward include covers that one header of that one file, and only while
-        // the file still includes it.
-        {"zol/core/Device.cpp", "#include \"features/FeatureConstants.h\"",
-         "zol/core/Device.cpp:2: includes features/FeatureConstants.h of features (layer 2)"},
+        // A subsystem folder inside another one owns its headers.
+        {"zol/core/Status.cpp", "#include \"zol/core/devices/Device.h\"",
+         "zol/core/Status.cpp:2: includes zol/core/devices/Device.h of devices (layer 3), which is not below "
+         "core (layer 0)"},
         {"cmake/subsystems.txt", "tolerate zol/core/Status.cpp features/DeviceAttributes.h",
          "tolerates zol/core/Status.cpp including features/DeviceAttributes.h, which it does not"},
     };

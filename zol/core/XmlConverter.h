@@ -63,8 +63,8 @@ public:
     // An object of category "status" with the named values Category, Code and Message.
     static std::unique_ptr<xml::XmlObject> statusToXml(const Status& status);
 
-    // The device and command core's records. Maps and lists give one element per entry in
-    // their own order; entries without an object behind them are left out.
+    // The command core's records. Maps and lists give one element per entry in their own
+    // order; entries without an object behind them are left out, here and below.
     // An object of category "commandPath" with the named values name and timeout (whole
     // seconds).
     static std::unique_ptr<xml::XmlObject> commandPathToXml(const CommandPath& path);
@@ -72,8 +72,6 @@ public:
     commandPathListToXml(const std::map<std::string, std::shared_ptr<CommandPath>>& paths);
     // Objects of category "commandSet" with the named values name and commandPathName.
     static std::unique_ptr<xml::XmlList> commandSetListToXml(const std::map<std::string, std::string>& sets);
-    // Objects of category "partition" holding the partition's property elements.
-    static std::unique_ptr<xml::XmlList> partitionListToXml(const std::vector<Partition>& partitions);
     // The elements the command's or the protocol result's own toXml gives.
     static std::unique_ptr<xml::XmlObject> commandToXml(const Command& command);
     static std::unique_ptr<xml::XmlObject> protocolResultToXml(const ProtocolResult& result);
@@ -84,6 +82,11 @@ public:
     // Category "commandHistory" with size and maxSize, one result per record, oldest first;
     // works on a copy, so the history itself is unchanged.
     static std::unique_ptr<xml::XmlList> commandHistoryToXml(const CommandHistory& history);
+
+    // The device core's records, converted by the device core (zol/core/devices), which
+    // stands above the toolkit core: only units that build on it may call these.
+    // Objects of category "partition" holding the partition's property elements.
+    static std::unique_ptr<xml::XmlList> partitionListToXml(const std::vector<Partition>& partitions);
     // Category "device": the attributes, then the command-set, command-path and partition
     // lists; the history is not part of it.
     static std::unique_ptr<xml::XmlObject> deviceToXml(const Device& device);

@@ -1,11 +1,13 @@
 #pragma once
 
-// Vocabulary used only by the converter's own units. Internal linkage keeps these names out
-// of the program's dynamic symbol table.
+// Vocabulary used only by the converter's own units, the device core's among them. Internal
+// linkage keeps these names out of the program's dynamic symbol table.
 
 #include <memory>
 #include <string>
 
+#include "zol/core/XmlList.h"
+#include "zol/core/XmlObject.h"
 #include "zol/core/XmlProperty.h"
 #include "zol/core/XmlVocabulary.h"
 
@@ -31,6 +33,20 @@ const std::string StartTime = "startTime";
 } // namespace categories
 
 namespace {
+inline std::unique_ptr<XmlList> newList(const std::string& category)
+{
+    std::unique_ptr<XmlList> list(new XmlList());
+    list->attributes[tags::Category] = category;
+    return list;
+}
+
+inline std::unique_ptr<XmlObject> newObject(const std::string& category)
+{
+    std::unique_ptr<XmlObject> object(new XmlObject());
+    object->attributes[tags::Category] = category;
+    return object;
+}
+
 // A property element that carries only a name and a value.
 inline std::unique_ptr<XmlProperty> namedValue(const std::string& name, const std::string& value)
 {

@@ -172,6 +172,13 @@ public:
     int executed = 0;
 };
 
+inline std::shared_ptr<FakeCommandPath> timedPath(const std::string& name, int64_t timeoutNanoseconds)
+{
+    auto made = std::make_shared<FakeCommandPath>(nullptr, name);
+    made->setTimeoutNanoseconds(timeoutNanoseconds);
+    return made;
+}
+
 // Records how it was started and stopped; send() answers the item's user value 1 as the
 // status code, "sent" as the payload and the slot as the duration, after passing the gate
 // when one is set.

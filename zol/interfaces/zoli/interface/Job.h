@@ -9,12 +9,12 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/thread/mutex.hpp>
 
-#include "zol/core/Device.h"
 #include "zol/core/Property.h"
 #include "zol/core/PropertyMap.h"
 #include "zol/core/Status.h"
 #include "zol/core/XmlElement.h"
 #include "zol/core/XmlObject.h"
+#include "zol/core/devices/Device.h"
 
 namespace zol {
 namespace interfaces {

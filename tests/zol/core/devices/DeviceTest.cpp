@@ -10,9 +10,9 @@
 #include "features/DeviceAttributes.h"
 #include "features/PartitionDescriptors.h"
 #include "tests/zol/core/DeviceCoreFakes.h"
-#include "tests/zol/core/DeviceFakes.h"
-#include "zol/core/AttributeValues.h"
-#include "zol/core/Device.h"
+#include "tests/zol/core/devices/DeviceFakes.h"
+#include "zol/core/devices/AttributeValues.h"
+#include "zol/core/devices/Device.h"
 
 using namespace zol::core;
 namespace features = zol::features;

@@ -10,10 +10,10 @@
 #include "features/DeviceAttributes.h"
 #include "features/PartitionDescriptors.h"
 #include "tests/zol/core/DeviceCoreFakes.h"
-#include "tests/zol/core/DeviceFakes.h"
 #include "tests/zol/core/OutputCapture.h"
-#include "zol/core/AttributeValues.h"
-#include "zol/core/DeviceManager.h"
+#include "tests/zol/core/devices/DeviceFakes.h"
+#include "zol/core/devices/AttributeValues.h"
+#include "zol/core/devices/DeviceManager.h"
 
 using namespace zol::core;
 namespace features = zol::features;

@@ -1,4 +1,4 @@
-// The XML forms of the device and command core's records, byte for byte.
+// The XML forms of the command core's records, byte for byte.
 
 #include <gtest/gtest.h>
 
@@ -7,20 +7,16 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
-#include "features/DeviceAttributes.h"
-#include "features/PartitionDescriptors.h"
 #include "tests/support/Golden.h"
 #include "tests/zol/core/DeviceCoreFakes.h"
 #include "zol/core/CommandHistory.h"
-#include "zol/core/DeviceManager.h"
 #include "zol/core/XmlConverter.h"
 
 using namespace zol::core;
-namespace features = zol::features;
 using vexra::test::expectGolden;
 using vexra::test::FakeCommand;
-using vexra::test::FakeCommandPath;
 using vexra::test::FakeProtocolResult;
+using vexra::test::timedPath;
 
 namespace {
 
@@ -29,30 +25,6 @@ std::string body(const xml::XmlElement& element)
     std::string out;
     element.write(out);
     return out;
-}
-
-std::shared_ptr<FakeCommandPath> path(const std::string& name, int64_t nanoseconds)
-{
-    auto made = std::make_shared<FakeCommandPath>(nullptr, name);
-    made->setTimeoutNanoseconds(nanoseconds);
-    return made;
-}
-
-// One attribute per map, so that the hash map's order cannot change the text.
-Device describedDevice(const std::string& serialNumber)
-{
-    Device device;
-    device.setAttribute(Property(features::serialNumberProperty(), serialNumber));
-    device.addCommandPath(path("scsi0", 60000000000));
-    device.addCommandPath(path("nvme0", 1));
-    device.addCommandSet("SCSI", "scsi0");
-    device.addCommandSet("NVMe", "nvme0");
-    device.addCommandSet("ATA", "scsi0");
-    Partition partition;
-    partition.getAttributes()["Path"] = Property(features::pathPropertyForPartition(), std::string("C:"));
-    device.addPartition(partition);
-    device.addPartition(Partition());
-    return device;
 }
 
 CommandResult timedResult(const std::string& name, int32_t code)
@@ -70,31 +42,18 @@ CommandResult timedResult(const std::string& name, int32_t code)
 
 } // namespace
 
-TEST(XmlDeviceRecords, CommandPathAndItsWholeSeconds)
+TEST(XmlCommandRecords, CommandPathAndItsWholeSeconds)
 {
     EXPECT_EQ("<Object category=\"commandPath\"><Property name=\"name\" value=\"nvme0\"/>"
               "<Property name=\"timeout\" value=\"3\"/></Object>",
-              body(*XmlConverter::commandPathToXml(*path("nvme0", 2500000001))));
+              body(*XmlConverter::commandPathToXml(*timedPath("nvme0", 2500000001))));
 }
 
-TEST(XmlDeviceRecords, DeviceAndDeviceList)
-{
-    const Device device = describedDevice("SN<1>");
-    expectGolden("core/device.xml", strings::xmlElementToString(*XmlConverter::deviceToXml(device)));
-
-    DeviceManager manager;
-    manager.addDevice(describedDevice("A"));
-    manager.addDevice(Device());
-    expectGolden("core/device_list.xml",
-                 strings::xmlElementToString(*XmlConverter::deviceListToXml(manager)));
-    EXPECT_EQ("<List category=\"deviceList\"></List>", body(*XmlConverter::deviceListToXml(DeviceManager())));
-}
-
-TEST(XmlDeviceRecords, CommandResultWithAndWithoutPayloads)
+TEST(XmlCommandRecords, CommandResultWithAndWithoutPayloads)
 {
     CommandResult result = timedResult("Identify", -2);
     result.setProtocolResult(FakeProtocolResult("cqe"));
-    result.setCommandPath(*path("nvme0", 5000000000));
+    result.setCommandPath(*timedPath("nvme0", 5000000000));
     expectGolden("core/command_result.xml",
                  strings::xmlElementToString(*XmlConverter::commandResultToXml(result)));
 
@@ -121,7 +80,7 @@ TEST(XmlDeviceRecords, CommandResultWithAndWithoutPayloads)
         body(*XmlConverter::commandResultToXml(CommandResult())));
 }
 
-TEST(XmlDeviceRecords, CommandHistoryOldestFirstWithoutChangingTheHistory)
+TEST(XmlCommandRecords, CommandHistoryOldestFirstWithoutChangingTheHistory)
 {
     CommandHistory history;
     history.setMaxSize(3);

@@ -1,12 +1,12 @@
-#include "zol/core/Device.h"
+#include "zol/core/devices/Device.h"
 
 #include <limits>
 
 // The device core keys its attributes by the catalogue's descriptors.
 #include "features/DeviceAttributes.h"
-#include "zol/core/AttributeValues.h"
 #include "zol/core/CommandPath.h"
 #include "zol/core/StatusCodes.h"
+#include "zol/core/devices/AttributeValues.h"
 
 namespace zol {
 namespace core {

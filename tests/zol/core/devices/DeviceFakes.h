@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "zol/core/Device.h"
-#include "zol/core/DeviceFinder.h"
-#include "zol/core/DeviceIdentifiers.h"
 #include "zol/core/StatusCodes.h"
+#include "zol/core/devices/Device.h"
+#include "zol/core/devices/DeviceFinder.h"
+#include "zol/core/devices/DeviceIdentifiers.h"
 
 namespace vexra::test {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "zol/core/Device.h"
-#include "zol/core/DeviceFinder.h"
-#include "zol/core/DeviceIdentifiers.h"
 #include "zol/core/Property.h"
+#include "zol/core/devices/Device.h"
+#include "zol/core/devices/DeviceFinder.h"
+#include "zol/core/devices/DeviceIdentifiers.h"
 
 namespace zol {
 namespace core {

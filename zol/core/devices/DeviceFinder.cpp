@@ -1,4 +1,4 @@
-#include "zol/core/DeviceFinder.h"
+#include "zol/core/devices/DeviceFinder.h"
 
 namespace zol {
 namespace core {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "zol/core/Device.h"
-#include "zol/core/DeviceIdentifiers.h"
+#include "zol/core/devices/Device.h"
+#include "zol/core/devices/DeviceIdentifiers.h"
 
 namespace zol {
 namespace core {

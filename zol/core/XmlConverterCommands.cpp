@@ -1,4 +1,4 @@
-// The XML forms of the device and command core's records.
+// The XML forms of the command core's records.
 
 #include "zol/core/XmlConverter.h"
 
@@ -8,9 +8,6 @@
 #include "zol/core/CommandHistory.h"
 #include "zol/core/CommandPath.h"
 #include "zol/core/CommandResult.h"
-#include "zol/core/Device.h"
-#include "zol/core/DeviceManager.h"
-#include "zol/core/Partition.h"
 #include "zol/core/ProtocolResult.h"
 #include "zol/core/Strings.h"
 #include "zol/core/XmlConverterLocal.h"
@@ -29,20 +26,6 @@ using xml::XmlProperty;
 const char NAME_VALUE[] = "name";
 const char TIMEOUT_VALUE[] = "timeout";
 const char COMMAND_PATH_NAME_VALUE[] = "commandPathName";
-
-std::unique_ptr<XmlList> newList(const std::string& category)
-{
-    std::unique_ptr<XmlList> list(new XmlList());
-    list->attributes[xml::tags::Category] = category;
-    return list;
-}
-
-std::unique_ptr<XmlObject> newObject(const std::string& category)
-{
-    std::unique_ptr<XmlObject> object(new XmlObject());
-    object->attributes[xml::tags::Category] = category;
-    return object;
-}
 
 // A property element that carries only a category and a value.
 std::unique_ptr<XmlProperty> categoryValue(const std::string& category, const std::string& value)
@@ -64,7 +47,7 @@ std::unique_ptr<XmlProperty> payloadAs(const std::string& category, const Payloa
 
 std::unique_ptr<XmlObject> XmlConverter::commandPathToXml(const CommandPath& path)
 {
-    std::unique_ptr<XmlObject> object = newObject(xml::categories::CommandPath);
+    std::unique_ptr<XmlObject> object = xml::newObject(xml::categories::CommandPath);
     object->properties.push_back(xml::namedValue(NAME_VALUE, path.getName()));
     object->properties.push_back(xml::namedValue(TIMEOUT_VALUE, strings::uint32ToString(path.getTimeout())));
     return object;
@@ -73,7 +56,7 @@ std::unique_ptr<XmlObject> XmlConverter::commandPathToXml(const CommandPath& pat
 std::unique_ptr<XmlList>
 XmlConverter::commandPathListToXml(const std::map<std::string, std::shared_ptr<CommandPath>>& paths)
 {
-    std::unique_ptr<XmlList> list = newList(xml::categories::CommandPathList);
+    std::unique_ptr<XmlList> list = xml::newList(xml::categories::CommandPathList);
     for (const auto& entry : paths) {
         if (entry.second) {
             list->elements.push_back(commandPathToXml(*entry.second));
@@ -84,23 +67,12 @@ XmlConverter::commandPathListToXml(const std::map<std::string, std::shared_ptr<C
 
 std::unique_ptr<XmlList> XmlConverter::commandSetListToXml(const std::map<std::string, std::string>& sets)
 {
-    std::unique_ptr<XmlList> list = newList(xml::categories::CommandSetList);
+    std::unique_ptr<XmlList> list = xml::newList(xml::categories::CommandSetList);
     for (const auto& entry : sets) {
-        std::unique_ptr<XmlObject> set = newObject(xml::categories::CommandSet);
+        std::unique_ptr<XmlObject> set = xml::newObject(xml::categories::CommandSet);
         set->properties.push_back(xml::namedValue(NAME_VALUE, entry.first));
         set->properties.push_back(xml::namedValue(COMMAND_PATH_NAME_VALUE, entry.second));
         list->elements.push_back(std::move(set));
-    }
-    return list;
-}
-
-std::unique_ptr<XmlList> XmlConverter::partitionListToXml(const std::vector<Partition>& partitions)
-{
-    std::unique_ptr<XmlList> list = newList(xml::categories::PartitionList);
-    for (const Partition& partition : partitions) {
-        std::unique_ptr<XmlObject> object = propertyMapToXml(partition.getAttributes());
-        object->attributes[xml::tags::Category] = xml::categories::Partition;
-        list->elements.push_back(std::move(object));
     }
     return list;
 }
@@ -152,33 +124,12 @@ std::unique_ptr<XmlObject> XmlConverter::commandResultToXml(const CommandResult&
 std::unique_ptr<XmlList> XmlConverter::commandHistoryToXml(const CommandHistory& history)
 {
     CommandHistory copy(history);
-    std::unique_ptr<XmlList> list = newList(xml::categories::CommandHistory);
+    std::unique_ptr<XmlList> list = xml::newList(xml::categories::CommandHistory);
     list->attributes[xml::tags::Size] = strings::int32ToString(copy.size());
     list->attributes[xml::tags::MaxSize] = strings::int32ToString(copy.getMaxSize());
     while (copy.size() > 0) {
         list->elements.push_back(commandResultToXml(copy.front()));
         copy.popFront();
-    }
-    return list;
-}
-
-std::unique_ptr<XmlObject> XmlConverter::deviceToXml(const Device& device)
-{
-    std::unique_ptr<XmlObject> object = newObject(xml::categories::Device);
-    object->objects.push_back(propertyMapToXml(device.getAttributes()));
-    object->lists.push_back(commandSetListToXml(device.getCommandSets()));
-    object->lists.push_back(commandPathListToXml(device.getCommandPaths()));
-    object->lists.push_back(partitionListToXml(device.getPartitions()));
-    return object;
-}
-
-std::unique_ptr<XmlList> XmlConverter::deviceListToXml(const DeviceManager& manager)
-{
-    std::unique_ptr<XmlList> list = newList(xml::categories::DeviceList);
-    for (const auto& device : manager.getDevices()) {
-        if (device) {
-            list->elements.push_back(deviceToXml(*device));
-        }
     }
     return list;
 }

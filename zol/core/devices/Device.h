@@ -9,12 +9,12 @@
 #include "zol/core/Command.h"
 #include "zol/core/CommandHistory.h"
 #include "zol/core/CommandResult.h"
-#include "zol/core/DeviceIdentifiers.h"
-#include "zol/core/Partition.h"
 #include "zol/core/Payload.h"
 #include "zol/core/Property.h"
 #include "zol/core/PropertyMap.h"
 #include "zol/core/Status.h"
+#include "zol/core/devices/DeviceIdentifiers.h"
+#include "zol/core/devices/Partition.h"
 
 namespace zol {
 namespace core {

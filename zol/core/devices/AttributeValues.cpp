@@ -1,4 +1,4 @@
-#include "zol/core/AttributeValues.h"
+#include "zol/core/devices/AttributeValues.h"
 
 #include "zol/core/ByteOrder.h"
 #include "zol/core/Memory.h"

@@ -1,4 +1,4 @@
-#include "zol/core/DeviceManager.h"
+#include "zol/core/devices/DeviceManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,12 +8,12 @@
 // The device core keys its attributes by the catalogue's descriptors.
 #include "features/DeviceAttributes.h"
 #include "features/PartitionDescriptors.h"
-#include "zol/core/AttributeValues.h"
 #include "zol/core/ByteOrder.h"
 #include "zol/core/CommandPath.h"
 #include "zol/core/GlobalLogging.h"
 #include "zol/core/Strings.h"
 #include "zol/core/XmlVocabulary.h"
+#include "zol/core/devices/AttributeValues.h"
 
 namespace zol {
 namespace core {
