@@ -3,22 +3,15 @@
 # include its own headers and those of the subsystems its line names, which must stand in
 # lower layers; Boost and the dynamic loader only where the line names "boost" or "dl". It
 # also fails on a product source folder that is on no line (it would be built by nobody).
-# The list's "tolerate <file> <header>" lines name upward includes that stay for now; one
-# that no longer matches an include fails too, so the list cannot grow stale.
 # Usage: scripts/check-layers.sh [source-tree], the tree this script is in by default.
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 list="$root/cmake/subsystems.txt"
 
-declare -A folder_of layer_of needs_of owner_of tolerated
+declare -A folder_of layer_of needs_of owner_of
 names=()
 while read -r name folder layer needs; do
   case "$name" in '' | '#'*) continue ;; esac
-  if [ "$name" = tolerate ]; then
-    # Here "folder" is the including file and "layer" the header.
-    tolerated["$folder $layer"]=0
-    continue
-  fi
   names+=("$name")
   folder_of[$name]="$folder"
   layer_of[$name]="$layer"
@@ -77,10 +70,6 @@ for name in "${names[@]}"; do
         continue
       fi
       [ "$owner" != "$name" ] || continue
-      if [ -n "${tolerated["$where $header"]+set}" ]; then
-        tolerated["$where $header"]=1
-        continue
-      fi
       if [ "${layer_of[$owner]}" -ge "${layer_of[$name]}" ]; then
         fail "$where:$line: includes $header of $owner (layer ${layer_of[$owner]}), which is not below $name (layer ${layer_of[$name]})"
       elif [[ "${needs_of[$name]}" != *" $owner "* ]]; then
@@ -97,16 +86,8 @@ while read -r dir; do
   [ -n "${owner_of[$dir]:-}" ] || fail "$dir holds sources but is on no line of cmake/subsystems.txt"
 done < <(cd "$root" && find zol features frontend -name '*.cpp' -printf '%h\n' 2>/dev/null | sort -u)
 
-tolerated_count=0
-for pair in ${tolerated[@]+"${!tolerated[@]}"}; do
-  tolerated_count=$((tolerated_count + 1))
-  [ "${tolerated[$pair]}" = 1 ] ||
-    fail "cmake/subsystems.txt: tolerates ${pair% *} including ${pair#* }, which it does not; remove the line"
-done
-
 if [ "$failures" -ne 0 ]; then
   echo "== layer check failed: $failures fault(s)" >&2
   exit 1
 fi
-echo "== layer check: ${#names[@]} subsystems, $files files, every include points down" \
-  "but the $tolerated_count tolerated on the list"
+echo "== layer check: ${#names[@]} subsystems, $files files, every include points down"

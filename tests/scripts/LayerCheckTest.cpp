@@ -90,8 +90,6 @@ TEST(LayerCheck, FailsOnEachPlantedFault)
         {"zol/core/Status.cpp", "#include \"zol/core/devices/Device.h\"",
          "zol/core/Status.cpp:2: includes zol/core/devices/Device.h of devices (layer 3), which is not below "
          "core (layer 0)"},
-        {"cmake/subsystems.txt", "tolerate zol/core/Status.cpp features/DeviceAttributes.h",
-         "tolerates zol/core/Status.cpp including features/DeviceAttributes.h, which it does not"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.line);
