@@ -98,6 +98,7 @@ TEST_P(DriveLogDumpE2E, WritesEachDrivesBytesAndTellsEveryOutcome)
     ASSERT_EQ(1u, requests.size());
     EXPECT_NE(std::string::npos,
               requests[0].find("<Object name=\"" + GetParam().job + "\" type=\"Method\">"));
+    EXPECT_EQ(GetParam().sent, handlerProperties(requests[0]));
 
     std::vector<std::string> expected = {"logs/"};
     for (const File& file : GetParam().files) {
