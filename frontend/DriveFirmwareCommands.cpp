@@ -34,7 +34,7 @@ cli::framework::ResultBase* MorvaSSDFeature::updateFirmware(const cli::framework
     const zoli::Request request =
         zoli::createRequest(zoli::jobs::FirmwareUpdate, zoli::xml::tags::types::Method, true, driveId);
 
-    if (parsed.options.count(cli::framework::OPTION_FORCE.name) == 0) {
+    if (!isForced(parsed)) {
         for (const std::string& warning : {WARNING_UPDATE, WARNING_VSAN}) {
             const pal::prompt::MessagePrompt prompt(warning, QUESTION_UPDATE, true, getConsole(), getInput());
             if (cli::framework::ResultBase* cancelled = prompt.askUser()) {
@@ -44,11 +44,7 @@ cli::framework::ResultBase* MorvaSSDFeature::updateFirmware(const cli::framework
     }
     getConsole() << UPDATING << std::endl;
 
-    std::string reply;
-    if (cli::framework::ResultBase* failure = sendJob(*request, reply)) {
-        return failure;
-    }
-    return getOutputResult(reply);
+    return sendJobForOutput(*request);
 }
 
 } // namespace morvassd

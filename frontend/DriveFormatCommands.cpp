@@ -15,7 +15,6 @@ namespace morvassd {
 
 namespace {
 
-const int32_t CODE_BAD_VALUE = 8;
 const std::string MESSAGE_BAD_NAMESPACE =
     "Invalid value for -namespace target. The value must be a valid namespace ID or 0xFFFFFFFF.";
 const std::string WARNING_DELETE = "WARNING! You have selected to delete all the data on the drive! ";
@@ -52,7 +51,7 @@ cli::framework::ResultBase* MorvaSSDFeature::formatDrive(const std::string& form
     const std::string& warning = erase ? WARNING_DELETE : WARNING_FORMAT;
     const std::string& question = erase ? QUESTION_DELETE : QUESTION_FORMAT;
     const std::string& progress = erase ? PROGRESS_DELETE : PROGRESS_FORMAT;
-    const bool force = parsed.options.count(cli::framework::OPTION_FORCE.name) != 0;
+    const bool force = isForced(parsed);
 
     std::string driveId;
     if (cli::framework::ResultBase* failure =
@@ -70,15 +69,10 @@ cli::framework::ResultBase* MorvaSSDFeature::formatDrive(const std::string& form
         zoli::createRequest(zoli::jobs::Format, zoli::xml::tags::types::Method, true, driveId);
     zoli::addPropertyValue(request, zol::features::typeProperty(), formatType);
     // The library checks these against the drive's formats; they go as typed.
-    for (const zol::core::Property& descriptor :
-         {zol::features::secureEraseSettingProperty(), zol::features::lbaFormatPropertyForFormat(),
-          zol::features::protectionInformationPropertyForFormat(),
-          zol::features::metadataSettingsProperty()}) {
-        const auto typed = parsed.properties.find(descriptor.getKey());
-        if (typed != parsed.properties.end()) {
-            zoli::addPropertyValue(request, descriptor, typed->second);
-        }
-    }
+    addPropertiesAsTyped(
+        request, parsed,
+        {zol::features::secureEraseSettingProperty(), zol::features::lbaFormatPropertyForFormat(),
+         zol::features::protectionInformationPropertyForFormat(), zol::features::metadataSettingsProperty()});
     zoli::addPropertyValue(request, zol::features::forceProperty(), force ? TRUE_TEXT : FALSE_TEXT);
 
     const auto space = parsed.targets.find(cli::framework::TARGET_NAMESPACE_ID.name);
@@ -90,11 +84,7 @@ cli::framework::ResultBase* MorvaSSDFeature::formatDrive(const std::string& form
     }
 
     getConsole() << progress << PROGRESS_NOTE << std::endl;
-    std::string reply;
-    if (cli::framework::ResultBase* failure = sendJob(*request, reply)) {
-        return failure;
-    }
-    return getOutputResult(reply);
+    return sendJobForOutput(*request);
 }
 
 } // namespace morvassd

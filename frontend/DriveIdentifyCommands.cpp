@@ -13,7 +13,6 @@ namespace pal {
 namespace morvassd {
 
 namespace {
-const int32_t CODE_BAD_VALUE = 8;
 const std::string NO_NAMESPACE = "0";
 const std::string ALLOCATED = "allocated";
 const std::string ATTACHED = "attached";
@@ -82,11 +81,7 @@ cli::framework::ResultBase* MorvaSSDFeature::showIdentify(bool controllerList,
                                selection.namespaceId);
     }
 
-    std::string reply;
-    if (cli::framework::ResultBase* failure = sendJob(*request, reply)) {
-        return failure;
-    }
-    return getOutputResult(reply);
+    return sendJobForOutput(*request);
 }
 
 } // namespace morvassd

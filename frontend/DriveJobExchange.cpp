@@ -79,6 +79,15 @@ cli::framework::ResultBase* MorvaSSDFeature::sendJob(zol::core::xml::XmlObject& 
     return sendJobWithStatus(request, reply, status);
 }
 
+cli::framework::ResultBase* MorvaSSDFeature::sendJobForOutput(zol::core::xml::XmlObject& request)
+{
+    std::string reply;
+    if (cli::framework::ResultBase* failure = sendJob(request, reply)) {
+        return failure;
+    }
+    return getOutputResult(reply);
+}
+
 cli::framework::ResultBase* MorvaSSDFeature::receiveResponse(uint64_t jobId, std::string& reply,
                                                              zol::core::Status& status)
 {

@@ -22,7 +22,6 @@ namespace morvassd {
 
 namespace {
 
-const int32_t CODE_BAD_VALUE = 8;
 // A drive's entry keeps only the text of its error, so this code shows nowhere.
 const int32_t CODE_DRIVE_ENTRY = 3;
 

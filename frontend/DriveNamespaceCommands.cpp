@@ -14,7 +14,6 @@ namespace pal {
 namespace morvassd {
 
 namespace {
-const int32_t CODE_BAD_VALUE = 8;
 const std::string NOT_MULTI_PATH = "0";
 const std::string DELETE_WARNING = "WARNING! You have selected to delete the namespace!";
 const std::string DELETE_QUESTION = "Proceed with the delete?";
@@ -27,7 +26,7 @@ cli::framework::ResultBase* MorvaSSDFeature::manageNamespace(const std::string& 
 {
     cli::framework::FunctionTrace trace(__FILE__, "manageNamespace", __LINE__);
     namespace zoli = zol::interfaces::zoli;
-    const bool force = parsed.options.count(cli::framework::OPTION_FORCE.name) != 0;
+    const bool force = isForced(parsed);
     std::string driveId;
     if (cli::framework::ResultBase* failure =
             resolveDriveTarget(parsed, driveId, cli::framework::TARGET_MORVASSD_ID_REQUIRED)) {
@@ -44,14 +43,10 @@ cli::framework::ResultBase* MorvaSSDFeature::manageNamespace(const std::string& 
     const zoli::Request request =
         zoli::createRequest(zoli::jobs::NamespaceManagement, zoli::xml::tags::types::Method, true, driveId);
     zoli::addPropertyValue(request, zol::features::actionProperty(), action);
-    for (const zol::core::Property& descriptor :
-         {zol::features::sizeProperty(), zol::features::lbaFormatPropertyForNamespaceManagement(),
-          zol::features::protectionInformationPropertyForNamespaceManagement()}) {
-        const auto typed = parsed.properties.find(descriptor.getKey());
-        if (typed != parsed.properties.end()) {
-            zoli::addPropertyValue(request, descriptor, typed->second);
-        }
-    }
+    addPropertiesAsTyped(request, parsed,
+                         {zol::features::sizeProperty(),
+                          zol::features::lbaFormatPropertyForNamespaceManagement(),
+                          zol::features::protectionInformationPropertyForNamespaceManagement()});
     const zol::core::Property multiPath = zol::features::multiPathIoCapabilitiesProperty();
     const auto multiPathTyped = parsed.properties.find(multiPath.getKey());
     zoli::addPropertyValue(request, multiPath,
@@ -73,11 +68,7 @@ cli::framework::ResultBase* MorvaSSDFeature::manageNamespace(const std::string& 
                                controller->second);
     }
 
-    std::string reply;
-    if (cli::framework::ResultBase* failure = sendJob(*request, reply)) {
-        return failure;
-    }
-    return getOutputResult(reply);
+    return sendJobForOutput(*request);
 }
 
 } // namespace morvassd

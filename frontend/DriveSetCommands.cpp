@@ -19,7 +19,6 @@ namespace morvassd {
 namespace {
 
 const int32_t CODE_PROPERTY_MISSING = 7;
-const int32_t CODE_BAD_VALUE = 8;
 const std::string MESSAGE_PROPERTY_NOT_FOUND = "Property not found: ";
 const std::string MESSAGE_VALUE_MISSING = "Must specify a value for the given property: ";
 const std::string MESSAGE_INVALID_VALUE = "Invalid value given for ";
@@ -62,7 +61,7 @@ cli::framework::ResultBase* MorvaSSDFeature::setProperty(zol::core::Property pro
 {
     cli::framework::FunctionTrace trace(__FILE__, "setProperty", __LINE__);
     namespace zoli = zol::interfaces::zoli;
-    const bool force = parsed.options.count(cli::framework::OPTION_FORCE.name) != 0;
+    const bool force = isForced(parsed);
     std::string driveId;
     if (cli::framework::ResultBase* failure =
             resolveDriveTarget(parsed, driveId, cli::framework::TARGET_MORVASSD_ID_REQUIRED)) {

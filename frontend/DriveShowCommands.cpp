@@ -58,11 +58,7 @@ cli::framework::ResultBase* MorvaSSDFeature::showProperties(const std::string& j
         return failure;
     }
 
-    std::string reply;
-    if (cli::framework::ResultBase* failure = sendJob(*request, reply)) {
-        return failure;
-    }
-    return getOutputResult(reply);
+    return sendJobForOutput(*request);
 }
 
 } // namespace morvassd

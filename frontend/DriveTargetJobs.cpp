@@ -15,7 +15,6 @@ namespace pal {
 namespace morvassd {
 
 namespace {
-const int32_t CODE_BAD_VALUE = 8;
 const std::string READS = "reads";
 const std::string WRITES = "writes";
 const std::string READ_SCAN = "ReadScan";
@@ -99,15 +98,6 @@ cli::framework::ResultBase* methodRequest(MorvaSSDFeature& feature, const std::s
     return nullptr;
 }
 
-// Sends the request and converts the reply's output, or answers the exchange's failure.
-cli::framework::ResultBase* sendAndConvert(MorvaSSDFeature& feature, zol::core::xml::XmlObject& request)
-{
-    std::string reply;
-    if (cli::framework::ResultBase* failure = feature.sendJob(request, reply)) {
-        return failure;
-    }
-    return feature.getOutputResult(reply);
-}
 } // namespace
 
 cli::framework::ResultBase* MorvaSSDFeature::runTargetJob(const std::string& jobName,
@@ -162,7 +152,7 @@ cli::framework::ResultBase* MorvaSSDFeature::runTargetJob(const std::string& job
     if (!notice.empty()) {
         getConsole() << notice << std::endl;
     }
-    return sendAndConvert(*this, *request);
+    return sendJobForOutput(*request);
 }
 
 cli::framework::ResultBase* MorvaSSDFeature::startReadScan(const std::string& jobName,
@@ -193,7 +183,7 @@ cli::framework::ResultBase* MorvaSSDFeature::startReadScan(const std::string& jo
         zoli::addPropertyValue(request, fullScan, typed->second);
     }
 
-    return sendAndConvert(*this, *request);
+    return sendJobForOutput(*request);
 }
 
 } // namespace morvassd

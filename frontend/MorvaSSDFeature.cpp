@@ -33,8 +33,6 @@ const std::string::size_type MAX_SERIAL_NUMBER_LENGTH = 60;
 
 const int32_t CODE_LIBRARY = 1;
 const int32_t CODE_CONFIGURATION = 4;
-const int32_t CODE_DRIVE_TARGET = 8;
-const int32_t CODE_BAD_VALUE = 8;
 
 const std::string MESSAGE_LIBRARY_NOT_FOUND = "Failed to find valid library: ";
 const std::string MESSAGE_OPEN_FAILED = "Failed to open connection to ZOL Interface.";
@@ -247,11 +245,11 @@ cli::framework::ResultBase* MorvaSSDFeature::resolveDriveTarget(const cli::frame
     const std::map<std::string, std::string>::const_iterator target =
         parsed.targets.find(cli::framework::TARGET_MORVASSD_ID_REQUIRED.name);
     if (target == parsed.targets.end()) {
-        return rule.required ? errorResult(CODE_DRIVE_TARGET, MESSAGE_TARGET_NOT_FOUND) : nullptr;
+        return rule.required ? errorResult(CODE_BAD_VALUE, MESSAGE_TARGET_NOT_FOUND) : nullptr;
     }
     const std::string& value = target->second;
     if (value.empty() && rule.valueRequired) {
-        return errorResult(CODE_DRIVE_TARGET, MESSAGE_TARGET_VALUE_MISSING);
+        return errorResult(CODE_BAD_VALUE, MESSAGE_TARGET_VALUE_MISSING);
     }
 
     driveId = value;
@@ -262,17 +260,17 @@ cli::framework::ResultBase* MorvaSSDFeature::resolveDriveTarget(const cli::frame
         return nullptr;
     }
     if (zol::core::strings::isDecimal(driveId)) {
-        return driveId.size() > MAX_INDEX_DIGITS ? errorResult(CODE_DRIVE_TARGET, MESSAGE_INDEX_OUT_OF_RANGE)
+        return driveId.size() > MAX_INDEX_DIGITS ? errorResult(CODE_BAD_VALUE, MESSAGE_INDEX_OUT_OF_RANGE)
                                                  : nullptr;
     }
     if (zol::core::strings::contains(driveId, PHYSICAL_DRIVE, true)) {
         const std::string number = driveId.substr(driveId.find(PHYSICAL_DRIVE) + PHYSICAL_DRIVE.size());
         if (number.size() > MAX_DRIVE_NUMBER_LENGTH || !zol::core::strings::isNumber(number)) {
-            return errorResult(CODE_DRIVE_TARGET, MESSAGE_BAD_PHYSICAL_DRIVE);
+            return errorResult(CODE_BAD_VALUE, MESSAGE_BAD_PHYSICAL_DRIVE);
         }
         return nullptr;
     }
-    return driveId.size() > MAX_SERIAL_NUMBER_LENGTH ? errorResult(CODE_DRIVE_TARGET, MESSAGE_BAD_TARGET)
+    return driveId.size() > MAX_SERIAL_NUMBER_LENGTH ? errorResult(CODE_BAD_VALUE, MESSAGE_BAD_TARGET)
                                                      : nullptr;
 }
 
@@ -299,6 +297,23 @@ MorvaSSDFeature::addTypedProperties(const zol::interfaces::zoli::Request& reques
         zol::interfaces::zoli::addPropertyValue(request, value, typed->second);
     }
     return nullptr;
+}
+
+void MorvaSSDFeature::addPropertiesAsTyped(const zol::interfaces::zoli::Request& request,
+                                           const cli::framework::ParsedCommand& parsed,
+                                           const std::vector<zol::core::Property>& descriptors)
+{
+    for (const zol::core::Property& descriptor : descriptors) {
+        const auto typed = parsed.properties.find(descriptor.getKey());
+        if (typed != parsed.properties.end()) {
+            zol::interfaces::zoli::addPropertyValue(request, descriptor, typed->second);
+        }
+    }
+}
+
+bool MorvaSSDFeature::isForced(const cli::framework::ParsedCommand& parsed)
+{
+    return parsed.options.count(cli::framework::OPTION_FORCE.name) != 0;
 }
 
 } // namespace morvassd

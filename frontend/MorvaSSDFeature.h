@@ -37,6 +37,9 @@ namespace morvassd {
 // operation that may fail answers null to mean "go on".
 class MorvaSSDFeature : public cli::framework::FeatureBase {
 public:
+    // The code of every drive command refused for a bad target or value.
+    static constexpr int32_t CODE_BAD_VALUE = 8;
+
     MorvaSSDFeature(const std::string& configPath, const zol::core::secure_file::FileAccess& files,
                     FeatureLibrary& library, std::ostream& console = std::clog,
                     std::istream& input = std::cin);
@@ -61,6 +64,8 @@ public:
     cli::framework::ResultBase* sendJobWithStatus(zol::core::xml::XmlObject& request, std::string& reply,
                                                   zol::core::Status& status);
     cli::framework::ResultBase* sendJob(zol::core::xml::XmlObject& request, std::string& reply);
+    // Sends request and converts the reply's output, or answers the exchange's failure.
+    cli::framework::ResultBase* sendJobForOutput(zol::core::xml::XmlObject& request);
     cli::framework::ResultBase* receiveResponse(uint64_t jobId, std::string& reply,
                                                 zol::core::Status& status);
     // Null unless exactly one status object stands at the top two levels of root and its code
@@ -92,6 +97,13 @@ public:
     addTypedProperties(const zol::interfaces::zoli::Request& request,
                        const cli::framework::ParsedCommand& parsed,
                        const std::vector<zol::core::Property>& descriptors);
+    // Appends to request, for each descriptor whose key was typed as a property, the value
+    // text as typed and unchecked: these are the library's to check against the drive.
+    static void addPropertiesAsTyped(const zol::interfaces::zoli::Request& request,
+                                     const cli::framework::ParsedCommand& parsed,
+                                     const std::vector<zol::core::Property>& descriptors);
+    // Whether the command carries "-force", which skips every confirmation.
+    static bool isForced(const cli::framework::ParsedCommand& parsed);
 
     // The handlers of the drive command table, one file per group of commands.
     // DriveShowCommands.cpp: the drive overview, SMART, sensor, performance and eye-diagram views.
