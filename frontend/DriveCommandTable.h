@@ -41,7 +41,7 @@ struct DriveCommand {
     std::vector<DrivePropertyPart> properties;
     const char* description;
 
-    // A fresh specification of this command.
+    // A fresh command spec of this command.
     cli::framework::CommandSpec buildSpec() const;
 };
 

@@ -89,7 +89,7 @@ std::vector<std::string> partNames(const std::string& field)
     return field.empty() ? std::vector<std::string>() : zol::core::strings::split(field, ",");
 }
 
-// The specification a fixture row describes, built from the vocabulary records it names.
+// The command spec a fixture row describes, built from the vocabulary records it names.
 CommandSpec expectedSpec(const std::vector<std::string>& row,
                          const std::vector<std::vector<std::string>>& propertyRows)
 {
