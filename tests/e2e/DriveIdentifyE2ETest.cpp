@@ -79,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
             std::vector<std::string>{"ControllerNamespaceStructure=18", "NamespaceId=1"},
             nvmeDriveShows("- Controllers Attached To Namespace 1 -\n\nNumberOfControllers : 1\nList : 0"),
             ""},
+        // The namespace goes as typed; reading leading zeros is the library's.
+        DriveCase{
+            "ControllersOfANamespaceAsTyped",
+            {"show", "-namespace", "001", "-nvmecontroller", "-morvassd", "0"},
+            "",
+            0,
+            std::vector<std::string>{"ControllerNamespaceStructure=18", "NamespaceId=001"},
+            nvmeDriveShows("- Controllers Attached To Namespace 1 -\n\nNumberOfControllers : 1\nList : 0"),
+            ""},
         // The library answers for the namespace and the drive: its refusal is the exit status.
         DriveCase{"UnknownNamespaceIsTheLibrarys",
                   {"show", "-identify", "-namespace", "9", "-morvassd", "0"},
