@@ -9,23 +9,19 @@
 
 namespace vexra::test {
 
-namespace {
-
-std::string goldenPath(const std::string& name)
+std::string goldenFile(const std::string& name)
 {
     return std::string(VEXRA_SOURCE_DIR) + "/tests/golden/" + name;
 }
 
-} // namespace
-
 std::string goldenText(const std::string& name)
 {
-    return readFile(goldenPath(name));
+    return readFile(goldenFile(name));
 }
 
 void expectGolden(const std::string& name, const std::string& actual)
 {
-    const std::string path = goldenPath(name);
+    const std::string path = goldenFile(name);
     const char* update = std::getenv("VEXRA_UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -130,9 +130,4 @@ std::vector<std::string> StandinRun::requests() const
     return result;
 }
 
-std::string goldenFile(const std::string& name)
-{
-    return std::string(VEXRA_SOURCE_DIR) + "/tests/golden/" + name;
-}
-
 } // namespace vexra::test

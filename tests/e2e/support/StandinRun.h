@@ -56,7 +56,4 @@ private:
     std::string workingFolder;
 };
 
-// A golden or reply file below tests/golden/.
-std::string goldenFile(const std::string& name);
-
 } // namespace vexra::test
