@@ -15,4 +15,4 @@ cmake -S "$root" -B "$build" -DVEXRA_BUILD_TESTS=ON -DVEXRA_INSTALL_DIR="$build/
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
 cmake --build "$build" --target core_tests -j"$(nproc)"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -R '^(AsyncEngineTest|CommandHistory)'
+ctest --test-dir "$build" --no-tests=error --output-on-failure -j"$(nproc)" -R '^(AsyncEngineTest|CommandHistory)'
