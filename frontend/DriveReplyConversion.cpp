@@ -61,19 +61,6 @@ int32_t failureCode(const std::string& code)
     return static_cast<int32_t>(value);
 }
 
-// The child objects of a parsed reply root, which is an Object or a Message.
-const std::vector<std::unique_ptr<zol::core::xml::XmlObject>>*
-childObjects(const zol::core::xml::XmlElement& root)
-{
-    if (auto* object = dynamic_cast<const zol::core::xml::XmlObject*>(&root)) {
-        return &object->objects;
-    }
-    if (auto* message = dynamic_cast<const zol::core::xml::XmlMessage*>(&root)) {
-        return &message->objects;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 cli::framework::ResultBase* MorvaSSDFeature::getOutputResult(const std::string& reply)
@@ -83,7 +70,7 @@ cli::framework::ResultBase* MorvaSSDFeature::getOutputResult(const std::string& 
     // hidden properties are removed from it directly.
     const std::unique_ptr<zol::core::xml::XmlElement> root = takeReplyTree(reply);
     const std::vector<std::unique_ptr<zol::core::xml::XmlObject>>* objects =
-        root ? childObjects(*root) : nullptr;
+        root ? zol::core::xml::childObjects(*root) : nullptr;
     if (objects == nullptr) {
         return new cli::framework::ObjectResult();
     }
@@ -101,7 +88,8 @@ cli::framework::ResultBase* MorvaSSDFeature::getOutputResult(const std::string& 
 
 const zol::core::xml::XmlObject* MorvaSSDFeature::outputObject(const zol::core::xml::XmlElement& root)
 {
-    const std::vector<std::unique_ptr<zol::core::xml::XmlObject>>* objects = childObjects(root);
+    const std::vector<std::unique_ptr<zol::core::xml::XmlObject>>* objects =
+        zol::core::xml::childObjects(root);
     if (objects == nullptr) {
         return nullptr;
     }

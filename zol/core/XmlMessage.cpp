@@ -46,6 +46,17 @@ bool XmlMessage::isEmpty() const
     return lists.empty() && properties.empty() && objects.empty() && attributes.empty();
 }
 
+const std::vector<std::unique_ptr<XmlObject>>* childObjects(const XmlElement& element)
+{
+    if (const auto* object = dynamic_cast<const XmlObject*>(&element)) {
+        return &object->objects;
+    }
+    if (const auto* message = dynamic_cast<const XmlMessage*>(&element)) {
+        return &message->objects;
+    }
+    return nullptr;
+}
+
 } // namespace xml
 } // namespace core
 } // namespace zol

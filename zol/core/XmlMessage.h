@@ -33,6 +33,9 @@ public:
     std::vector<std::unique_ptr<XmlObject>> objects;
 };
 
+// The child objects of an Object or a Message element; null for any other element.
+const std::vector<std::unique_ptr<XmlObject>>* childObjects(const XmlElement& element);
+
 } // namespace xml
 } // namespace core
 } // namespace zol

@@ -32,18 +32,6 @@ boost::posix_time::ptime now()
     return boost::posix_time::microsec_clock::universal_time();
 }
 
-// The child objects of a request: requests are objects, the reader also gives messages.
-const std::vector<std::unique_ptr<cx::XmlObject>>* childObjects(const cx::XmlElement& element)
-{
-    if (const auto* object = dynamic_cast<const cx::XmlObject*>(&element)) {
-        return &object->objects;
-    }
-    if (const auto* message = dynamic_cast<const cx::XmlMessage*>(&element)) {
-        return &message->objects;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Job::Job(const std::string& name)
@@ -266,7 +254,8 @@ std::unique_ptr<cx::XmlObject> Job::createProgressXml() const
 std::unique_ptr<zol::core::PropertyMap> Job::getRequestedProperties() const
 {
     if (input) {
-        if (const auto* objects = childObjects(*input)) {
+        // Requests are objects; the reader also gives messages.
+        if (const auto* objects = cx::childObjects(*input)) {
             for (const auto& object : *objects) {
                 if (object && object->getAttribute(cx::tags::Name) == xml::tags::names::Properties) {
                     return zol::core::XmlConverter::toPropertyMap(*object);
