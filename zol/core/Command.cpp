@@ -48,14 +48,7 @@ const CompletionRecord& QueueableCommand::getCompletionRecord() const
 
 void QueueableCommand::setCompletionRecord(const CompletionRecord& record)
 {
-    completionRecord.userData0 = record.userData0;
-    completionRecord.callback = record.callback;
-    completionRecord.statusCode = record.statusCode;
-    completionRecord.payload = record.payload;
-    completionRecord.userData1 = record.userData1;
-    completionRecord.userData2 = record.userData2;
-    completionRecord.duration = record.duration;
-    completionRecord.userData3 = record.userData3;
+    completionRecord = record;
 }
 
 } // namespace core
