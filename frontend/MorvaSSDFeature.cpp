@@ -1,7 +1,5 @@
 #include "frontend/MorvaSSDFeature.h"
 
-#include <cctype>
-
 #include "features/ProductIdentifiers.h"
 #include "frontend/DriveCommandTable.h"
 #include "frontend/MorvaSSDGlobals.h"
@@ -252,10 +250,7 @@ cli::framework::ResultBase* MorvaSSDFeature::resolveDriveTarget(const cli::frame
         return errorResult(CODE_BAD_VALUE, MESSAGE_TARGET_VALUE_MISSING);
     }
 
-    driveId = value;
-    for (char& c : driveId) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    driveId = zol::core::strings::toUpper(value);
     if (driveId.empty()) {
         return nullptr;
     }

@@ -1,6 +1,5 @@
 #include "zol/core/Property.h"
 
-#include <cctype>
 #include <exception>
 #include <limits>
 
@@ -525,14 +524,8 @@ bool Property::operator!=(const Property& other) const
 
 bool Property::operator<(const Property& other) const
 {
-    std::string left = key;
-    std::string right = other.key;
-    for (char& c : left) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    for (char& c : right) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    const std::string left = strings::toUpper(key);
+    const std::string right = strings::toUpper(other.key);
     // std::string compares bytes as unsigned and puts a prefix first.
     return left.compare(right) < 0;
 }

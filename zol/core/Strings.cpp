@@ -93,6 +93,14 @@ std::string toLower(std::string text)
     return text;
 }
 
+std::string toUpper(std::string text)
+{
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
 bool contains(std::string text, std::string part, bool ignoreCase)
 {
     if (ignoreCase) {

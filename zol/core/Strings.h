@@ -27,6 +27,8 @@ bool endsWith(std::string text, std::string suffix, bool ignoreCase);
 // A copy with every byte passed through the C library's tolower: "A" to "Z" become "a" to
 // "z" and every other byte, those of 128 and above included, stays.
 std::string toLower(std::string text);
+// The same with toupper: "a" to "z" become "A" to "Z", every other byte stays.
+std::string toUpper(std::string text);
 
 // True for control characters, 0x7F and every byte from 0x80 up.
 bool isNotAscii(char c);

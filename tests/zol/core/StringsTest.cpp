@@ -54,6 +54,7 @@ TEST(Strings, Comparisons)
     }
     // Only A to Z fold; bytes of 128 and above stay, whatever they spell in UTF-8.
     EXPECT_EQ("show-all \xc3\x84x\x80", toLower("Show-ALL \xc3\x84X\x80"));
+    EXPECT_EQ("SHOW-ALL \xc3\xa4X\x80", toUpper("Show-all \xc3\xa4x\x80"));
 }
 
 TEST(Strings, TextTests)

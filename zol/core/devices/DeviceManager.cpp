@@ -1,7 +1,6 @@
 #include "zol/core/devices/DeviceManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <utility>
 
@@ -103,10 +102,7 @@ bool normalizeDriveId(std::string text, std::string& normalized)
     } else if (text.size() <= devicePathPrefixLength) {
         return false;
     }
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    normalized = text;
+    normalized = strings::toUpper(text);
     return true;
 }
 
