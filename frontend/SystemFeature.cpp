@@ -63,26 +63,6 @@ bool isSwitchValue(const std::string& text)
            zol::core::strings::equals(text, SWITCH_FALSE, true);
 }
 
-// Whether the configuration document can carry the text as it stands. XML has no form for
-// control characters, bytes that are not UTF-8 or U+FFFE and U+FFFF, and an XML reader turns
-// a line break in an attribute value into a blank; a file holding one would not read back.
-bool documentCanCarry(const std::string& text)
-{
-    for (std::string::size_type at = 0; at < text.size();) {
-        const std::string::size_type length = cli::framework::stringUtf8SequenceLength(text, at);
-        const unsigned char byte = static_cast<unsigned char>(text[at]);
-        if (length == 0 || (byte < 0x20 && byte != '\t')) {
-            return false;
-        }
-        if (length == 3 && byte == 0xEF && text[at + 1] == '\xBF' &&
-            (text[at + 2] == '\xBE' || text[at + 2] == '\xBF')) {
-            return false;
-        }
-        at += length;
-    }
-    return true;
-}
-
 // Keeps the toolkit log quiet for its lifetime: a broken configuration file is replaced
 // silently, and the XML reader's error records would otherwise reach standard error on
 // every command line, before any library load has set the toolkit log up.
@@ -340,7 +320,8 @@ cli::framework::ResultBase* SystemFeature::setProperty(zol::core::Property& desc
     } else if (!zol::core::strings::equals(propertyName, logFileProperty().getKey(), true)) {
         return new cli::framework::ErrorResult(CODE_INVALID_PROPERTY, MESSAGE_INVALID_PROPERTY, "");
     }
-    if (!documentCanCarry(value)) {
+    // A line break would read back as a blank.
+    if (!cli::framework::stringIsXmlText(value, false)) {
         return new cli::framework::ErrorResult(
             CODE_INVALID_VALUE, MESSAGE_INVALID_VALUE_PREFIX + propertyName + MESSAGE_UNSTORABLE_VALUE_SUFFIX,
             "");

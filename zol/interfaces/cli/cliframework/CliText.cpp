@@ -167,6 +167,18 @@ namespace {
 
 const char* const REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
 
+// U+FFFE and U+FFFF, which XML 1.0 does not admit, as the sequence of `length` bytes at `at`.
+bool isXmlNonCharacter(const std::string& text, std::string::size_type at, std::string::size_type length)
+{
+    return length == 3 && text[at] == '\xEF' && text[at + 1] == '\xBF' &&
+           (text[at + 2] == '\xBE' || text[at + 2] == '\xBF');
+}
+
+bool isXmlControl(unsigned char byte, bool lineBreaks)
+{
+    return byte < 0x20 && byte != '\t' && !(lineBreaks && (byte == '\n' || byte == '\r'));
+}
+
 // Command-line words reach the error renderings as typed, so bytes that are no UTF-8
 // (and, for XML, characters XML 1.0 cannot carry) become U+FFFD to keep the document
 // parseable. `escape` writes each remaining character.
@@ -183,14 +195,12 @@ template <typename Escape> std::string escapeText(const std::string& text, bool 
         }
         const unsigned char byte = static_cast<unsigned char>(text[at]);
         if (length > 1) {
-            const bool xmlNonCharacter = length == 3 && byte == 0xEF && text[at + 1] == '\xBF' &&
-                                         (text[at + 2] == '\xBE' || text[at + 2] == '\xBF');
-            if (forXml && xmlNonCharacter) {
+            if (forXml && isXmlNonCharacter(text, at, length)) {
                 result += REPLACEMENT_CHARACTER;
             } else {
                 result.append(text, at, length);
             }
-        } else if (forXml && byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+        } else if (forXml && isXmlControl(byte, true)) {
             result += REPLACEMENT_CHARACTER;
         } else {
             escape(result, text[at]);
@@ -201,6 +211,19 @@ template <typename Escape> std::string escapeText(const std::string& text, bool 
 }
 
 } // namespace
+
+bool stringIsXmlText(const std::string& text, bool lineBreaks)
+{
+    for (std::string::size_type at = 0; at < text.size();) {
+        const std::string::size_type length = stringUtf8SequenceLength(text, at);
+        if (length == 0 || isXmlNonCharacter(text, at, length) ||
+            isXmlControl(static_cast<unsigned char>(text[at]), lineBreaks)) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
 
 std::string stringEscapeJson(const std::string& text)
 {

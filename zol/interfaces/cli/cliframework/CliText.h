@@ -50,5 +50,11 @@ std::string stringEscapeXml(const std::string& text, bool attribute = false);
 // above U+10FFFF count as none.
 std::string::size_type stringUtf8SequenceLength(const std::string& text, std::string::size_type at);
 
+// Whether an XML document can carry the text as it stands: well-formed UTF-8 without
+// U+FFFE, U+FFFF or a control character other than tab, and line feed and carriage
+// return only with `lineBreaks` (an XML reader turns them into blanks in an attribute
+// value, which matters to a file that must read back as written).
+bool stringIsXmlText(const std::string& text, bool lineBreaks);
+
 } // namespace framework
 } // namespace cli

@@ -110,5 +110,12 @@ TEST(CliText, EscapingReplacesWhatTheFormatCannotCarry)
         EXPECT_EQ(c.json, stringEscapeJson(c.text)) << c.text;
         EXPECT_EQ(c.xml, stringEscapeXml(c.text)) << c.text;
         EXPECT_EQ(c.xml, stringEscapeXml(c.text, true)) << c.text;
+        // What escaping must change is exactly what a document cannot carry as it stands.
+        EXPECT_EQ(c.xml == c.text, stringIsXmlText(c.text, true)) << c.text;
     }
+    // A file that must read back as written takes tabs but no line breaks.
+    EXPECT_TRUE(stringIsXmlText("a\tb", false));
+    EXPECT_FALSE(stringIsXmlText("a\nb", false));
+    EXPECT_FALSE(stringIsXmlText("a\rb", false));
+    EXPECT_TRUE(stringIsXmlText("", false));
 }
