@@ -32,11 +32,8 @@ const std::string FALSE_TEXT = "false";
 // to 32 bits could even become the broadcast id, every namespace), so both are refused.
 bool isNamespaceId(const std::string& text)
 {
-    if (text.empty() || zol::core::strings::isHexPrefixOnly(text)) {
-        return false;
-    }
     zol::core::Property id = zol::features::namespaceIdPropertyForFormat();
-    return id.setValueFromString(text).getCode() == 0;
+    return !text.empty() && MorvaSSDFeature::takesValue(id, text);
 }
 
 } // namespace
@@ -69,10 +66,13 @@ cli::framework::ResultBase* MorvaSSDFeature::formatDrive(const std::string& form
         zoli::createRequest(zoli::jobs::Format, zoli::xml::tags::types::Method, true, driveId);
     zoli::addPropertyValue(request, zol::features::typeProperty(), formatType);
     // The library checks these against the drive's formats; they go as typed.
-    addPropertiesAsTyped(
-        request, parsed,
-        {zol::features::secureEraseSettingProperty(), zol::features::lbaFormatPropertyForFormat(),
-         zol::features::protectionInformationPropertyForFormat(), zol::features::metadataSettingsProperty()});
+    if (cli::framework::ResultBase* failure = addPropertiesAsTyped(
+            request, parsed,
+            {zol::features::secureEraseSettingProperty(), zol::features::lbaFormatPropertyForFormat(),
+             zol::features::protectionInformationPropertyForFormat(),
+             zol::features::metadataSettingsProperty()})) {
+        return failure;
+    }
     zoli::addPropertyValue(request, zol::features::forceProperty(), force ? TRUE_TEXT : FALSE_TEXT);
 
     const auto space = parsed.targets.find(cli::framework::TARGET_NAMESPACE_ID.name);

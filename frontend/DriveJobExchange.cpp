@@ -38,6 +38,8 @@ const std::string CODE_PREFIX = " Code = ";
 // A reply's status object stands at its root or directly below it.
 const uint8_t STATUS_SEARCH_DEPTH = 2;
 const int32_t OK = 0;
+// The highest failure code a shell can show as an exit status.
+const int32_t HIGHEST_REPLY_CODE = 255;
 
 cli::framework::ResultBase* receiveFailure(int32_t code)
 {
@@ -151,34 +153,60 @@ cli::framework::ResultBase* MorvaSSDFeature::checkResponseStatus(const zol::core
     const zol::core::xml::XmlElementList found =
         root.find(zol::core::xml::XmlObject::_type, zol::core::xml::tags::Category,
                   zol::core::xml::categories::Status, STATUS_SEARCH_DEPTH);
-    if (found.size() != 1) {
-        return nullptr;
-    }
-    const auto& statusObject = static_cast<const zol::core::xml::XmlObject&>(*found.front());
-    std::string category;
-    std::string code;
-    std::string message;
-    for (const auto& property : statusObject.properties) {
-        const std::string propertyName = property->getAttribute(zol::core::xml::tags::Name);
-        const std::string value = property->getAttribute(zol::core::xml::tags::Value);
-        if (propertyName == STATUS_CATEGORY) {
-            category = value;
-        } else if (propertyName == STATUS_CODE) {
-            code = value;
-        } else if (propertyName == STATUS_MESSAGE) {
-            message = value;
+    // A reply that holds several statuses fails when any of them does: the first failure is
+    // the one reported, and a success never hides it.
+    for (std::size_t at = 0; at < found.size(); ++at) {
+        const auto& statusObject = static_cast<const zol::core::xml::XmlObject&>(*found[at]);
+        std::string category;
+        std::string code;
+        std::string message;
+        bool codeGiven = false;
+        for (const auto& property : statusObject.properties) {
+            const std::string propertyName = property->getAttribute(zol::core::xml::tags::Name);
+            const std::string value = property->getAttribute(zol::core::xml::tags::Value);
+            if (propertyName == STATUS_CATEGORY) {
+                category = value;
+            } else if (propertyName == STATUS_CODE) {
+                code = value;
+                codeGiven = true;
+            } else if (propertyName == STATUS_MESSAGE) {
+                message = value;
+            }
+        }
+        // A status without a Code property reports nothing, success included.
+        const int32_t outcome = codeGiven ? replyStatusCode(code) : OK;
+        if (outcome == OK && at != 0) {
+            continue;
+        }
+        status.setCategory(static_cast<int32_t>(zol::core::strings::toInt64(category)));
+        status.setCode(outcome);
+        status.setMessage(message);
+        if (outcome != OK) {
+            if (message.empty()) {
+                message = CATEGORY_PREFIX + category + CODE_PREFIX + code;
+            }
+            return errorResult(CODE_JOB_FAILED, message);
         }
     }
-    status.setCategory(static_cast<int32_t>(zol::core::strings::toInt64(category)));
-    status.setCode(static_cast<int32_t>(zol::core::strings::toInt64(code)));
-    status.setMessage(message);
-    if (zol::core::strings::toInt64(code) == 0) {
-        return nullptr;
+    return nullptr;
+}
+
+int32_t MorvaSSDFeature::replyStatusCode(const std::string& code)
+{
+    uint64_t value = 0;
+    if (!zol::core::strings::isDecimal(code)) {
+        return CODE_JOB_FAILED;
     }
-    if (message.empty()) {
-        message = CATEGORY_PREFIX + category + CODE_PREFIX + code;
+    // Leading zeros make a number too long for 64 bits no less a number.
+    const std::string::size_type digits = code.find_first_not_of('0');
+    if (digits == std::string::npos) {
+        return OK;
     }
-    return errorResult(CODE_JOB_FAILED, message);
+    if (!zol::core::strings::decimalToUint64(code.substr(digits), value) ||
+        value > static_cast<uint64_t>(HIGHEST_REPLY_CODE)) {
+        return CODE_JOB_FAILED;
+    }
+    return static_cast<int32_t>(value);
 }
 
 } // namespace morvassd

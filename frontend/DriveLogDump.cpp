@@ -22,14 +22,14 @@ namespace morvassd {
 
 namespace {
 
-// A drive's entry keeps only the text of its error, so this code shows nowhere.
+// What a drive's entry that saved no file makes of the dump's code when the library gave the
+// drive no failure code of its own. The entry itself keeps only the text of its error.
 const int32_t CODE_DRIVE_ENTRY = 3;
 
 const std::string MESSAGE_DESTINATION_NEEDS_ONE_DRIVE =
     "-destination can only be used when one -morvassd is selected.";
 const std::string MESSAGE_BAD_LOG_ADDRESS = "Invalid log address given ";
 const std::string MESSAGE_NO_PAYLOAD = "No Payload data found";
-const std::string MESSAGE_NO_FILE_NAME = "No name or key found to name the file";
 const std::string MESSAGE_WRITTEN = "Successfully written ";
 const std::string MESSAGE_NOT_WRITTEN = "Failed to write ";
 const std::string MESSAGE_DATA_TO = " data to ";
@@ -38,12 +38,17 @@ const std::string NAME_SEPARATOR = "_";
 const std::string FILE_EXTENSION = ".bin";
 const char SAFE_CHARACTER = '_';
 
+const unsigned char FIRST_PRINTABLE = 0x20;
+const unsigned char DELETE_CHARACTER = 0x7F;
+
 // A name from the reply as a file name of the working folder: no "/" can lead elsewhere, no
-// NUL can cut the name short, and no leading "." can hide the file or name a folder.
+// NUL can cut the name short, no other control character can make a name that a terminal or
+// a script misreads, and no leading "." can hide the file or name a folder.
 std::string safeFileName(std::string name)
 {
     for (char& c : name) {
-        if (c == '/' || c == '\0') {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '/' || byte < FIRST_PRINTABLE || byte == DELETE_CHARACTER) {
             c = SAFE_CHARACTER;
         }
     }
@@ -107,7 +112,7 @@ cli::framework::ResultBase* MorvaSSDFeature::dumpBinaryLog(const std::string& jo
     const auto address = parsed.targets.find(cli::framework::TARGET_GPL.name);
     if (address != parsed.targets.end()) {
         zol::core::Property logAddress = zol::features::logAddressProperty();
-        if (logAddress.setValueFromString(address->second).getCode() != 0) {
+        if (!takesValue(logAddress, address->second)) {
             return errorResult(CODE_BAD_VALUE, MESSAGE_BAD_LOG_ADDRESS + address->second);
         }
         zoli::addPropertyValue(request, logAddress, address->second);
@@ -137,23 +142,25 @@ cli::framework::ObjectResult* MorvaSSDFeature::writePayloadFile(std::string resp
     }
 
     const bool namesFromReply = destination.empty();
-    // Two drive objects of one name would overwrite each other's file; the first one stays.
+    // Each path is written once: a later drive object for the same path, whether the reply
+    // names it twice or the user's destination takes several drives, would overwrite an
+    // earlier drive's log under a success.
     std::set<std::string> written;
+    // failure receives the code the entry gives the dump: 0 for a saved file.
     const auto saveLog = [&](const xml::XmlObject& drive, const std::string& name,
-                             const std::string& key) -> cli::framework::ResultBase* {
+                             int32_t& failure) -> cli::framework::ResultBase* {
+        failure = CODE_DRIVE_ENTRY;
         zol::core::Status status;
-        if (cli::framework::ResultBase* failure = checkResponseStatus(drive, status)) {
-            return failure;
+        if (cli::framework::ResultBase* refused = checkResponseStatus(drive, status)) {
+            failure = status.getCode();
+            return refused;
         }
         const xml::XmlProperty* payload = payloadProperty(drive);
         if (payload == nullptr) {
             return errorResult(CODE_DRIVE_ENTRY, MESSAGE_NO_PAYLOAD);
         }
-        if (namesFromReply && name.empty() && key.empty()) {
-            return errorResult(CODE_DRIVE_ENTRY, MESSAGE_NO_FILE_NAME);
-        }
         const std::string notWritten = MESSAGE_NOT_WRITTEN + name + MESSAGE_DATA_TO + destination;
-        if (namesFromReply && written.count(destination) != 0) {
+        if (written.count(destination) != 0) {
             return errorResult(CODE_DRIVE_ENTRY, notWritten);
         }
         // Decoded before the file is touched, so a payload without bytes never empties an
@@ -161,22 +168,32 @@ cli::framework::ObjectResult* MorvaSSDFeature::writePayloadFile(std::string resp
         const auto value = payload->attributes.find(xml::tags::Value);
         const zol::core::Payload bytes =
             value == payload->attributes.end() ? zol::core::Payload() : payloadBytes(value->second);
-        if (bytes.getSize() == 0 || !files.writeWhole(destination, bytes)) {
+        const bool saved = bytes.getSize() != 0 && files.writeWhole(destination, bytes);
+        if (!saved) {
             return errorResult(CODE_DRIVE_ENTRY, notWritten);
         }
         written.insert(destination);
+        failure = 0;
         return new cli::framework::SimpleResult(MESSAGE_WRITTEN + name + MESSAGE_DATA_TO + destination);
     };
 
+    // The last entry that saved no file decides the dump's code, so a failure never ends in
+    // exit status 0.
+    int32_t dumpCode = 0;
     for (const auto& drive : output->objects) {
         const std::string name = drive->getAttribute(xml::tags::Name);
-        const std::string key = drive->getAttribute(xml::tags::Key);
-        const std::string baseName = safeFileName(name + NAME_SEPARATOR + key);
+        const std::string baseName =
+            safeFileName(name + NAME_SEPARATOR + drive->getAttribute(xml::tags::Key));
         if (namesFromReply) {
             destination = baseName + FILE_EXTENSION;
         }
-        result->insert(baseName, entryText(saveLog(*drive, name, key)));
+        int32_t failure = 0;
+        result->insert(baseName, entryText(saveLog(*drive, name, failure)));
+        if (failure != 0) {
+            dumpCode = failure;
+        }
     }
+    result->setErrorCode(dumpCode);
     return result.release();
 }
 

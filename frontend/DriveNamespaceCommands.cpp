@@ -43,15 +43,16 @@ cli::framework::ResultBase* MorvaSSDFeature::manageNamespace(const std::string& 
     const zoli::Request request =
         zoli::createRequest(zoli::jobs::NamespaceManagement, zoli::xml::tags::types::Method, true, driveId);
     zoli::addPropertyValue(request, zol::features::actionProperty(), action);
-    addPropertiesAsTyped(request, parsed,
-                         {zol::features::sizeProperty(),
-                          zol::features::lbaFormatPropertyForNamespaceManagement(),
-                          zol::features::protectionInformationPropertyForNamespaceManagement()});
     const zol::core::Property multiPath = zol::features::multiPathIoCapabilitiesProperty();
-    const auto multiPathTyped = parsed.properties.find(multiPath.getKey());
-    zoli::addPropertyValue(request, multiPath,
-                           multiPathTyped != parsed.properties.end() ? multiPathTyped->second
-                                                                     : NOT_MULTI_PATH);
+    if (cli::framework::ResultBase* failure = addPropertiesAsTyped(
+            request, parsed,
+            {zol::features::sizeProperty(), zol::features::lbaFormatPropertyForNamespaceManagement(),
+             zol::features::protectionInformationPropertyForNamespaceManagement(), multiPath})) {
+        return failure;
+    }
+    if (parsed.properties.count(multiPath.getKey()) == 0) {
+        zoli::addPropertyValue(request, multiPath, NOT_MULTI_PATH);
+    }
 
     // The namespace id is the library's to check; create's target carries none, so it goes empty.
     const auto space = parsed.targets.find(cli::framework::TARGET_NAMESPACE_ID_REQUIRED.name);

@@ -19,16 +19,11 @@ namespace {
 const std::string STATUS_MESSAGE = "Message";
 const std::string STATUS_CODE = "Code";
 const std::string STATUS_ENTRY = "Status";
-const std::string CODE_SUCCESS = "0";
 const std::string DESCRIPTION_SEPARATOR = " - ";
 const std::string UNITS_SEPARATOR = " ";
 const std::string KEY_SEPARATOR = " ";
 const std::string BACKSLASH = "\\";
 const std::string DOUBLE_BACKSLASH = "\\\\";
-// What a reply's failure code becomes when it is not a code the shell can show as a failure.
-const int32_t CODE_UNREADABLE = 3;
-const int64_t LOWEST_FAILURE_CODE = 1;
-const int64_t HIGHEST_FAILURE_CODE = 255;
 
 const std::string NO_ATTRIBUTE;
 
@@ -43,22 +38,6 @@ std::string doubleBackslashes(std::string text)
 {
     zol::core::strings::replaceAll(text, BACKSLASH, DOUBLE_BACKSLASH);
     return text;
-}
-
-// A reply code other than "0" marks a failure, so it must give an exit status from 1 to 255:
-// anything else (text, 256, which the shell would show as 0, or "00") becomes 3.
-int32_t failureCode(const std::string& code)
-{
-    if (!zol::core::strings::isDecimal(code)) {
-        return CODE_UNREADABLE;
-    }
-    uint64_t value = 0;
-    if (!zol::core::strings::decimalToUint64(code, value) ||
-        value < static_cast<uint64_t>(LOWEST_FAILURE_CODE) ||
-        value > static_cast<uint64_t>(HIGHEST_FAILURE_CODE)) {
-        return CODE_UNREADABLE;
-    }
-    return static_cast<int32_t>(value);
 }
 
 } // namespace
@@ -125,8 +104,8 @@ cli::framework::ResultBase* MorvaSSDFeature::xmlToResult(const zol::core::xml::X
             result->insert(key, text);
         } else if (zol::core::strings::equals(key, STATUS_MESSAGE, true)) {
             result->insert(STATUS_ENTRY, text);
-        } else if (zol::core::strings::equals(key, STATUS_CODE, true) && text != CODE_SUCCESS) {
-            result->setErrorCode(failureCode(text));
+        } else if (zol::core::strings::equals(key, STATUS_CODE, true) && replyStatusCode(text) != 0) {
+            result->setErrorCode(replyStatusCode(text));
         }
     }
 
@@ -153,7 +132,11 @@ cli::framework::ResultBase* MorvaSSDFeature::xmlToResult(const zol::core::xml::X
             continue;
         }
         cli::framework::ResultBase* converted = xmlToResult(*child);
-        result->setErrorCode(converted->getErrorCode());
+        // The last failure decides, so that a drive which succeeds after one that failed
+        // cannot turn the whole result into a success.
+        if (converted->getErrorCode() != 0) {
+            result->setErrorCode(converted->getErrorCode());
+        }
         std::string childName = child->getAttribute(xml::tags::Name);
         const std::string childKey = child->getAttribute(xml::tags::Key);
         if (!childKey.empty()) {

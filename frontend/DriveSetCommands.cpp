@@ -1,7 +1,5 @@
 // The set commands and the CRC reset: one drive setting per command.
 
-#include <cstdint>
-
 #include "frontend/MessagePrompt.h"
 #include "frontend/MorvaSSDFeature.h"
 #include "frontend/MorvaSSDGlobals.h"
@@ -24,34 +22,6 @@ const std::string MESSAGE_VALUE_MISSING = "Must specify a value for the given pr
 const std::string MESSAGE_INVALID_VALUE = "Invalid value given for ";
 const std::string MESSAGE_SET = "Set ";
 const std::string MESSAGE_SUCCESSFUL = " successful.";
-
-// The record keeps only the low bits of a signed value, so a number too large for the
-// setting would be sent as some other, smaller number. Decimal text is a number and must not
-// pass the largest positive value; hexadecimal text is a bit pattern of the setting's width
-// ("0xFFFFFFFF" is -1 for a 32-bit setting).
-bool fitsSignedSetting(const std::string& type, const std::string& text)
-{
-    std::string patternType;
-    uint64_t largest = 0;
-    if (type == zol::core::typeNameSint16()) {
-        patternType = zol::core::typeNameUint16();
-        largest = INT16_MAX;
-    } else if (type == zol::core::typeNameSint32()) {
-        patternType = zol::core::typeNameUint32();
-        largest = INT32_MAX;
-    } else if (type == zol::core::typeNameSint64()) {
-        patternType = zol::core::typeNameUint64();
-        largest = INT64_MAX;
-    } else {
-        return true;
-    }
-    uint64_t number = 0;
-    if (zol::core::strings::isDecimal(text)) {
-        return zol::core::strings::decimalToUint64(text, number) && number <= largest;
-    }
-    zol::core::Property pattern("", "", patternType);
-    return pattern.setValueFromString(text).getCode() == 0;
-}
 
 } // namespace
 
@@ -94,12 +64,7 @@ cli::framework::ResultBase* MorvaSSDFeature::setProperty(zol::core::Property pro
 
     const zoli::Request request =
         zoli::createRequest(jobName, zoli::xml::tags::types::SetProperty, true, driveId);
-    // The toolkit reads a bare "0x" as the number 0; for a setting that would quietly send 0
-    // (a drive's default mode, say) for a value the user never finished typing.
-    const bool unfinishedNumber =
-        property.getType() != zol::core::typeNameString() && zol::core::strings::isHexPrefixOnly(value);
-    if (unfinishedNumber || property.setValueFromString(value).getCode() != 0 ||
-        !fitsSignedSetting(property.getType(), value)) {
+    if (!takesValue(property, value)) {
         return errorResult(CODE_BAD_VALUE, MESSAGE_INVALID_VALUE + key);
     }
     zoli::addRequestedProperty(request, property);

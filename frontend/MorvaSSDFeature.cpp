@@ -1,13 +1,18 @@
 #include "frontend/MorvaSSDFeature.h"
 
+#include <cstdint>
+#include <map>
+
 #include "features/ProductIdentifiers.h"
 #include "frontend/DriveCommandTable.h"
 #include "frontend/MorvaSSDGlobals.h"
 #include "frontend/SystemFeature.h"
 #include "zol/core/GlobalLogging.h"
+#include "zol/core/PropertyTypes.h"
 #include "zol/core/StatusCodes.h"
 #include "zol/core/Strings.h"
 #include "zol/core/XmlConverter.h"
+#include "zol/interfaces/cli/cliframework/CliText.h"
 #include "zol/interfaces/cli/cliframework/ErrorResult.h"
 #include "zol/interfaces/cli/cliframework/FunctionTrace.h"
 #include "zol/interfaces/cli/cliframework/NotImplementedErrorResult.h"
@@ -45,6 +50,11 @@ const std::string MESSAGE_BAD_PHYSICAL_DRIVE = "Invalid Physical Drive Path";
 const std::string MESSAGE_BAD_TARGET = "Invalid morvassd target";
 const std::string MESSAGE_INVALID_PREFIX = "Invalid ";
 const std::string MESSAGE_GIVEN = " given ";
+const std::string MESSAGE_UNSENDABLE_PREFIX = "Invalid value for ";
+const std::string MESSAGE_UNSENDABLE_SUFFIX =
+    ". A drive request cannot carry control characters other than tab, line feed and carriage "
+    "return, bytes that are not UTF-8, U+FFFE or U+FFFF.";
+const char MINUS = '-';
 
 // The products whose drives the library is to manage, in the order the library expects them.
 std::vector<std::string> supportedProductList()
@@ -103,6 +113,57 @@ bool isSwitchOn(const zol::core::PropertyMap& config, const zol::core::Property&
     return zol::core::strings::equals(configurationValue(config, descriptor), SWITCH_ON, true);
 }
 
+// The toolkit reads a bare "0x" as the number 0, which would quietly send 0 (a drive's default
+// mode, the first format, page 0) for a number the user never finished typing.
+bool isUnfinishedNumber(const zol::core::Property& descriptor, const std::string& text)
+{
+    if (descriptor.getType() == zol::core::typeNameString()) {
+        return false;
+    }
+    const bool signedPrefix = !text.empty() && text[0] == MINUS;
+    return zol::core::strings::isHexPrefixOnly(signedPrefix ? text.substr(1) : text);
+}
+
+// The record keeps only the low bits of a signed value, so a number too large for the
+// type would be sent as some other, smaller number. Decimal text is a number and must not
+// pass the largest positive value; hexadecimal text is a bit pattern of the type's width
+// ("0xFFFFFFFF" is -1 for a 32-bit value).
+bool fitsSignedType(const std::string& type, const std::string& text)
+{
+    std::string patternType;
+    uint64_t largest = 0;
+    if (type == zol::core::typeNameSint16()) {
+        patternType = zol::core::typeNameUint16();
+        largest = INT16_MAX;
+    } else if (type == zol::core::typeNameSint32()) {
+        patternType = zol::core::typeNameUint32();
+        largest = INT32_MAX;
+    } else if (type == zol::core::typeNameSint64()) {
+        patternType = zol::core::typeNameUint64();
+        largest = INT64_MAX;
+    } else {
+        return true;
+    }
+    uint64_t number = 0;
+    if (zol::core::strings::isDecimal(text)) {
+        return zol::core::strings::decimalToUint64(text, number) && number <= largest;
+    }
+    zol::core::Property pattern("", "", patternType);
+    return pattern.setValueFromString(text).getCode() == 0;
+}
+
+// The first value of the map that a request document cannot carry; false when every one can.
+bool unsendableValue(const std::map<std::string, std::string>& values, std::string& name)
+{
+    for (const auto& value : values) {
+        if (!cli::framework::stringIsXmlText(value.second, true)) {
+            name = value.first;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 MorvaSSDFeature::MorvaSSDFeature(const std::string& configPath,
@@ -128,6 +189,14 @@ cli::framework::ResultBase* MorvaSSDFeature::run(const int& commandSpecId,
                                                  const cli::framework::ParsedCommand& parsed)
 {
     cli::framework::FunctionTrace trace(__FILE__, "run", __LINE__);
+    // Typed values end up in the request document, which XML has no form for some characters
+    // in; such a value is refused before the library is asked anything.
+    std::string unsendable;
+    if (unsendableValue(parsed.targets, unsendable) || unsendableValue(parsed.properties, unsendable) ||
+        unsendableValue(parsed.options, unsendable)) {
+        return errorResult(CODE_BAD_VALUE,
+                           MESSAGE_UNSENDABLE_PREFIX + unsendable + MESSAGE_UNSENDABLE_SUFFIX);
+    }
     if (cli::framework::ResultBase* failure = loadLibrary()) {
         return failure;
     }
@@ -285,25 +354,42 @@ MorvaSSDFeature::addTypedProperties(const zol::interfaces::zoli::Request& reques
             continue;
         }
         zol::core::Property value(descriptor);
-        if (value.setValueFromString(typed->second).getCode() != 0) {
-            return errorResult(CODE_BAD_VALUE,
-                               MESSAGE_INVALID_PREFIX + descriptor.getKey() + MESSAGE_GIVEN + typed->second);
+        if (!takesValue(value, typed->second)) {
+            return invalidPropertyValue(descriptor, typed->second);
         }
         zol::interfaces::zoli::addPropertyValue(request, value, typed->second);
     }
     return nullptr;
 }
 
-void MorvaSSDFeature::addPropertiesAsTyped(const zol::interfaces::zoli::Request& request,
-                                           const cli::framework::ParsedCommand& parsed,
-                                           const std::vector<zol::core::Property>& descriptors)
+cli::framework::ResultBase*
+MorvaSSDFeature::addPropertiesAsTyped(const zol::interfaces::zoli::Request& request,
+                                      const cli::framework::ParsedCommand& parsed,
+                                      const std::vector<zol::core::Property>& descriptors)
 {
     for (const zol::core::Property& descriptor : descriptors) {
         const auto typed = parsed.properties.find(descriptor.getKey());
-        if (typed != parsed.properties.end()) {
-            zol::interfaces::zoli::addPropertyValue(request, descriptor, typed->second);
+        if (typed == parsed.properties.end()) {
+            continue;
         }
+        if (isUnfinishedNumber(descriptor, typed->second)) {
+            return invalidPropertyValue(descriptor, typed->second);
+        }
+        zol::interfaces::zoli::addPropertyValue(request, descriptor, typed->second);
     }
+    return nullptr;
+}
+
+cli::framework::ResultBase* MorvaSSDFeature::invalidPropertyValue(const zol::core::Property& descriptor,
+                                                                  const std::string& text)
+{
+    return errorResult(CODE_BAD_VALUE, MESSAGE_INVALID_PREFIX + descriptor.getKey() + MESSAGE_GIVEN + text);
+}
+
+bool MorvaSSDFeature::takesValue(zol::core::Property& property, const std::string& text)
+{
+    return !isUnfinishedNumber(property, text) && property.setValueFromString(text).getCode() == 0 &&
+           fitsSignedType(property.getType(), text);
 }
 
 bool MorvaSSDFeature::isForced(const cli::framework::ParsedCommand& parsed)

@@ -47,7 +47,9 @@ public:
     ~MorvaSSDFeature() override;
 
     // Loads the library, then runs the command's handler; an id without a command is answered
-    // as not implemented, but only once the library has loaded.
+    // as not implemented, but only once the library has loaded. A typed value that no request
+    // document can carry (see cli::framework::stringIsXmlText, line breaks allowed) is refused
+    // with error 8 first, before the library is loaded.
     cli::framework::ResultBase* run(const int& commandSpecId,
                                     const cli::framework::ParsedCommand& parsed) override;
     // Appends the published drive commands, in publication order.
@@ -68,10 +70,17 @@ public:
     cli::framework::ResultBase* sendJobForOutput(zol::core::xml::XmlObject& request);
     cli::framework::ResultBase* receiveResponse(uint64_t jobId, std::string& reply,
                                                 zol::core::Status& status);
-    // Null unless exactly one status object stands at the top two levels of root and its code
-    // is not 0; status takes the object's category, code and message either way.
+    // Null unless a status object at the top two levels of root reports a failure, else error 3
+    // with the first failing object's message. status takes the category, message and code
+    // (as replyStatusCode reads it) of that object, or of the first one when none fails, and
+    // stays as it was when there is none.
     cli::framework::ResultBase* checkResponseStatus(const zol::core::xml::XmlElement& root,
                                                     zol::core::Status& status);
+    // What a reply status's Code text means, the same for the reply as a whole and for each
+    // drive: 0 (success) only for decimal digits of value 0 ("0", "00"); the number for
+    // decimal 1 to 255; 3 for any other text (words, signs, fractions, "0x" forms, the empty
+    // text, 256 and above), so that no failure can reach the shell as exit status 0.
+    static int32_t replyStatusCode(const std::string& code);
 
     // Reply conversion. getOutputResult never answers null: the reply's "output" object as a
     // tree of object results (empty when there is none), its code taken from the reply's
@@ -89,19 +98,30 @@ public:
     // A new error result with the code and message; the drive feature's errors carry no
     // description.
     static cli::framework::ResultBase* errorResult(int32_t code, const std::string& message);
+    // The one check of a value the user typed for a typed property: parses text into
+    // property and answers whether its type takes it. A bare hexadecimal prefix ("0x", "0X",
+    // "-0x") is refused for every type but "string", since the toolkit would read it as 0, and
+    // a signed number must fit its type. After a refusal the value is not to be used.
+    static bool takesValue(zol::core::Property& property, const std::string& text);
     // Appends to request, for each descriptor whose key was typed as a property, the
     // descriptor holding the parsed value, with the value text as typed. Null, or error 8
-    // "Invalid <key> given <text>" for the first text its type refuses; the request is then
+    // "Invalid <key> given <text>" for the first text takesValue refuses; the request is then
     // part-built and must not be sent.
     static cli::framework::ResultBase*
     addTypedProperties(const zol::interfaces::zoli::Request& request,
                        const cli::framework::ParsedCommand& parsed,
                        const std::vector<zol::core::Property>& descriptors);
     // Appends to request, for each descriptor whose key was typed as a property, the value
-    // text as typed and unchecked: these are the library's to check against the drive.
-    static void addPropertiesAsTyped(const zol::interfaces::zoli::Request& request,
-                                     const cli::framework::ParsedCommand& parsed,
-                                     const std::vector<zol::core::Property>& descriptors);
+    // text as typed: these are the library's to check against the drive. Only a bare
+    // hexadecimal prefix of a number is refused, with the same error 8, as it would reach the
+    // library as 0.
+    static cli::framework::ResultBase*
+    addPropertiesAsTyped(const zol::interfaces::zoli::Request& request,
+                         const cli::framework::ParsedCommand& parsed,
+                         const std::vector<zol::core::Property>& descriptors);
+    // Error 8 "Invalid <key> given <text>".
+    static cli::framework::ResultBase* invalidPropertyValue(const zol::core::Property& descriptor,
+                                                            const std::string& text);
     // Whether the command carries "-force", which skips every confirmation.
     static bool isForced(const cli::framework::ParsedCommand& parsed);
 
@@ -133,8 +153,10 @@ public:
     // DriveLogDump.cpp: the binary log dumps. writePayloadFile saves each drive object's log
     // bytes of a dump reply: to destination when it is not empty, else to a file named from
     // the object's "name" and "key" in the working folder, made safe as a file name, which
-    // destination then holds. One entry per drive object tells where the bytes went or why
-    // they did not; the result's code stays 0.
+    // destination then holds. A path is written once: a later drive object for it is
+    // refused. One entry per drive object tells where the bytes went or why they did not; the
+    // result's code is 0 when every drive object saved its file, else that of the last one
+    // that did not: the library's code for the drive, or 3.
     cli::framework::ResultBase* dumpBinaryLog(const std::string& jobName,
                                               const cli::framework::ParsedCommand& parsed);
     cli::framework::ObjectResult* writePayloadFile(std::string response, std::string& destination);

@@ -76,6 +76,7 @@ struct Dump {
     std::vector<std::string> args;
     std::string job;
     std::vector<std::string> sent; // the properties the handler put on the request
+    int exitCode;                  // the code of the last drive that saved no file, 0 when none
     std::string out;
     std::vector<File> files;
 };
@@ -91,7 +92,7 @@ TEST_P(DriveLogDumpE2E, WritesEachDrivesBytesAndTellsEveryOutcome)
     drive.workIn(work.path());
 
     const auto r = drive.run(GetParam().args);
-    EXPECT_EQ(0, r.exitCode);
+    EXPECT_EQ(GetParam().exitCode, r.exitCode);
     EXPECT_EQ(GetParam().out, r.out);
     EXPECT_EQ("", r.err);
     const auto requests = drive.requests();
@@ -116,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"dump", "-telemetrylog"},
              "TelemetryLog",
              {},
+             3,
              entries({{"TelemetryLog_" + NVME, written("TelemetryLog", "TelemetryLog_" + NVME + ".bin")},
                       {"TelemetryLog_" + SATA, NOT_SUPPORTED}}),
              {{"TelemetryLog_" + NVME + ".bin", 0x10, 512}}},
@@ -123,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"dump", "-nlog"},
              "Nlog",
              {},
+             0,
              entries({{"nlog_" + NVME, written("nlog", "nlog_" + NVME + ".bin")},
                       {"nlog_" + SATA, written("nlog", "nlog_" + SATA + ".bin")}}),
              {{"nlog_" + NVME + ".bin", 0x20, 256}, {"nlog_" + SATA + ".bin", 0x28, 256}}},
@@ -130,12 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
              {"dump", "-morvassd", "1", "-eventlog"},
              "EventLog",
              {},
+             0,
              entries({{"eventlog_" + SATA, written("eventlog", "eventlog_" + SATA + ".bin")}}),
              {{"eventlog_" + SATA + ".bin", 0x38, 128}}},
         Dump{"AssertLogWithoutPayloadOnTheSataDrive",
              {"dump", "-assertlog"},
              "AssertLog",
              {},
+             3,
              entries({{"assert_" + NVME, written("assert", "assert_" + NVME + ".bin")},
                       {"assert_" + SATA, "Error: No Payload data found"}}),
              {{"assert_" + NVME + ".bin", 0x40, 64}}},
@@ -143,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"dump", "-gpl", "0x30"},
              "GPL",
              {"LogAddress=0x30"},
+             3,
              entries({{"gpl_" + NVME, NOT_SUPPORTED},
                       {"gpl_" + SATA, written("gpl", "gpl_" + SATA + ".bin")}}),
              {{"gpl_" + SATA + ".bin", 0x38, 512}}},
@@ -150,24 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
              {"dump", "-morvassd", "1", "-gpl", "16", "PageNum=2", "SectorCount=0x2"},
              "GPL",
              {"LogAddress=16", "PageNum=2", "SectorCount=0x2"},
+             0,
              entries({{"gpl_" + SATA, written("gpl", "gpl_" + SATA + ".bin")}}),
              {{"gpl_" + SATA + ".bin", 16 + 2 + 8, 1024}}},
         Dump{"GeneralPurposeLogRangeRefusedByTheDrive",
              {"dump", "-morvassd", "1", "-gpl", "1", "SectorCount=17"},
              "GPL",
              {"LogAddress=1", "SectorCount=17"},
+             14,
              entries({{"gpl_" + SATA, "Error: Request is out of bounds."}}),
              {}},
         Dump{"DestinationOfOneDriveBySerialNumber",
              {"dump", "-destination", "logs/nlog.bin", "-morvassd", "zlvm8234005k1p0dgn", "-nlog"},
              "Nlog",
              {},
+             0,
              entries({{"nlog_" + NVME, written("nlog", "logs/nlog.bin")}}),
              {{"logs/nlog.bin", 0x20, 256}}},
         Dump{"DestinationOfADriveThatFails",
              {"dump", "-destination", "telemetry.bin", "-morvassd", "1", "-telemetrylog"},
              "TelemetryLog",
              {},
+             3,
              entries({{"TelemetryLog_" + SATA, NOT_SUPPORTED}}),
              {}}),
     [](const ::testing::TestParamInfo<Dump>& info) { return std::string(info.param.name); });
@@ -230,8 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DriveCase>& info) { return std::string(info.param.name); });
 
 // The reply names the files, so none of its names may lead out of the working folder, hide a
-// file, cut a name short or go through a link planted there; and a payload without bytes
-// leaves the earlier dump of its name as it was. One name is absolute, into the test's folder.
+// file, cut a name short or go through a link planted there; an object without a name or key
+// writes "_.bin"; and a payload without bytes leaves the earlier dump of its name as it was.
+// One name is absolute, into the test's folder.
 TEST(DriveLogDumpE2E, NamesFromTheReplyCannotLeaveTheWorkingFolder)
 {
     StandinRun drive;
@@ -249,14 +260,14 @@ TEST(DriveLogDumpE2E, NamesFromTheReplyCannotLeaveTheWorkingFolder)
     drive.workIn(work);
 
     const auto r = drive.run({"dump", "-nlog"});
-    EXPECT_EQ(0, r.exitCode);
+    EXPECT_EQ(3, r.exitCode) << "two drives saved no file";
     std::string absolute = base.path() + "/absolute_K";
     std::replace(absolute.begin(), absolute.end(), '/', '_');
     EXPECT_EQ(entries({{"_._.._escaped_K", written("../../escaped", "_._.._escaped_K.bin")},
                        {absolute, written(base.path() + "/absolute", absolute + ".bin")},
                        {"_hidden_K", written(".hidden", "_hidden_K.bin")},
                        {"cut_short_K", written(std::string("cut\0short", 9), "cut_short_K.bin")},
-                       {"_", "Error: No name or key found to name the file"},
+                       {"_", written("", "_.bin")},
                        {"nlog_KEEP", "Error: Failed to write nlog data to nlog_KEEP.bin"},
                        {"nlog_LINK", "Error: Failed to write nlog data to nlog_LINK.bin"}}),
               r.out);
@@ -264,6 +275,7 @@ TEST(DriveLogDumpE2E, NamesFromTheReplyCannotLeaveTheWorkingFolder)
     std::vector<std::string> expected = {"outside.txt",
                                          "reply.xml",
                                          "work/",
+                                         "work/_.bin",
                                          "work/_._.._escaped_K.bin",
                                          "work/_hidden_K.bin",
                                          "work/" + absolute + ".bin",
@@ -275,6 +287,7 @@ TEST(DriveLogDumpE2E, NamesFromTheReplyCannotLeaveTheWorkingFolder)
     EXPECT_EQ("\x01", readFile(work + "/_._.._escaped_K.bin"));
     EXPECT_EQ("\x02", readFile(work + "/" + absolute + ".bin"));
     EXPECT_EQ("\x04", readFile(work + "/cut_short_K.bin"));
+    EXPECT_EQ("\x05", readFile(work + "/_.bin"));
     EXPECT_EQ("earlier dump", readFile(work + "/nlog_KEEP.bin"));
     EXPECT_TRUE(fs::is_symlink(work + "/nlog_LINK.bin"));
     EXPECT_EQ("outside", readFile(base.at("outside.txt")));

@@ -224,13 +224,74 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"NestedTooDeep",
                    "<Object><Object name=\"Drive\">" + statusObject("10", "5", "deep") + "</Object></Object>",
                    -1, "<null>", 0, 0, "Completed successfully."},
-        StatusCase{"TwoStatusObjects",
-                   "<Object>" + statusObject("1", "5", "a") + statusObject("1", "6", "b") + "</Object>", -1,
-                   "<null>", 0, 0, "Completed successfully."},
+        // Every status counts: the first failure is reported, and a success never hides one.
+        StatusCase{"TwoFailingStatusObjects",
+                   "<Object>" + statusObject("1", "5", "a") + statusObject("1", "6", "b") + "</Object>", 3,
+                   "Error: a", 1, 5, "a"},
+        StatusCase{"SuccessThenFailure",
+                   "<Object>" + statusObject("0", "0", "fine") + statusObject("2", "6", "b") + "</Object>", 3,
+                   "Error: b", 2, 6, "b"},
+        StatusCase{"RootAndChildStatusesBothSucceed",
+                   "<Object category=\"status\"><Property name=\"Code\" value=\"0\"/><Property "
+                   "name=\"Message\" value=\"first\"/>" +
+                       statusObject("0", "00", "second") + "</Object>",
+                   -1, "<null>", 0, 0, "first"},
         StatusCase{"LastPropertyOfANameWins",
                    "<Object><Object category=\"status\"><Property name=\"Code\" value=\"5\"/>"
                    "<Property name=\"Code\" value=\"0\"/></Object></Object>",
                    -1, "<null>", 0, 0, ""}),
     [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+
+struct CodeTextCase {
+    const char* code;
+    int32_t expected; // what replyStatusCode makes of it, at the root and on a drive alike
+};
+
+class DriveReplyStatusCode : public ::testing::TestWithParam<CodeTextCase> {};
+
+// Only a decimal 0 is a success; a code the shell cannot show as a failure becomes 3.
+TEST_P(DriveReplyStatusCode, OneRuleForEveryStatus)
+{
+    const std::string code = GetParam().code;
+    EXPECT_EQ(GetParam().expected, pal::morvassd::MorvaSSDFeature::replyStatusCode(code)) << code;
+
+    DriveFeatureHarness drive;
+    const std::string reply = "<Object>" + statusObject("10", code, "Drive not responding") + "</Object>";
+    const Exchange root = exchange(drive, reply);
+    EXPECT_EQ(GetParam().expected == 0 ? -1 : 3, root.outcome.code) << code;
+    EXPECT_EQ(GetParam().expected, root.status.getCode()) << code;
+    if (GetParam().expected != 0) {
+        EXPECT_EQ("Error: Drive not responding", root.outcome.text) << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriveReplyStatusCode,
+    ::testing::Values(CodeTextCase{"0", 0}, CodeTextCase{"00", 0}, CodeTextCase{"000", 0},
+                      CodeTextCase{"5", 5}, CodeTextCase{"012", 12}, CodeTextCase{"255", 255},
+                      CodeTextCase{"00000000000000000000042", 42}, CodeTextCase{"256", 3},
+                      CodeTextCase{"4294967296", 3}, CodeTextCase{"99999999999999999999999", 3},
+                      CodeTextCase{"error", 3}, CodeTextCase{"FAILED", 3}, CodeTextCase{"x5", 3},
+                      CodeTextCase{"0.5", 3}, CodeTextCase{"0x", 3}, CodeTextCase{"0x0", 3},
+                      CodeTextCase{"-", 3}, CodeTextCase{"-1", 3}, CodeTextCase{"-0", 3},
+                      CodeTextCase{"+5", 3}, CodeTextCase{" 5", 3}, CodeTextCase{"", 3}));
+
+// An empty Code is no decimal 0, so it is a failure; a status without any Code property
+// reports nothing and the job counts as successful, as before.
+TEST(DriveJobExchange, EmptyCodeFailsAndAMissingOneDoesNot)
+{
+    DriveFeatureHarness empty;
+    const std::string emptyCode = "<Object>" + statusObject("4", "", "") + "</Object>";
+    const Exchange withEmpty = exchange(empty, emptyCode);
+    EXPECT_EQ(3, withEmpty.outcome.code);
+    EXPECT_EQ("Error: Category = 4 Code = ", withEmpty.outcome.text);
+
+    DriveFeatureHarness missing;
+    const std::string noCode =
+        "<Object><Object category=\"status\"><Property name=\"Message\" value=\"m\"/></Object></Object>";
+    const Exchange withoutCode = exchange(missing, noCode);
+    EXPECT_EQ(-1, withoutCode.outcome.code);
+    EXPECT_EQ("m", withoutCode.status.getMessage());
+}
 
 } // namespace

@@ -124,6 +124,7 @@ struct Saved {
     const char* name;
     std::string drives;                         // the drive objects of the reply's output
     std::map<std::string, std::string> options; // "-destination", which comes with drive 0
+    int32_t code;                               // the dump's: that of the last entry without a file
     std::string text;                           // the rendered result
     std::vector<std::string> writes;            // every path written, in order
     std::map<std::string, std::string> files;   // what the disk then holds, besides the configuration
@@ -141,7 +142,7 @@ TEST_P(DriveLogDumpReplies, BecomeFilesAndOneEntryPerDrive)
         targets["-morvassd"] = "0";
     }
     const auto shown = render(drive.run(NLOG, parsedCommand("dump", targets, GetParam().options)));
-    EXPECT_EQ(0, shown.code) << "the entries carry the failures; the dump itself succeeds";
+    EXPECT_EQ(GetParam().code, shown.code);
     EXPECT_EQ(GetParam().text, shown.text);
     EXPECT_EQ(GetParam().writes, drive.files.writtenPaths());
     std::map<std::string, std::string> expected = GetParam().files;
@@ -157,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         Saved{"EveryByteValueOfEachDriveToItsOwnFile",
               driveObject("nlog", "A1", "000A0D1AFF7f") + driveObject("nlog", "B2", "41"),
               {},
+              0,
               "\nnlog_A1 : Successfully written nlog data to nlog_A1.bin\n"
               "nlog_B2 : Successfully written nlog data to nlog_B2.bin\n",
               {"nlog_A1.bin", "nlog_B2.bin"},
@@ -169,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
               "value=\"0\"/></Object>"
               "<Object key=\"C3\" name=\"nlog\"><Property category=\"PayLoad\" value=\"4243\"/></Object>",
               {},
+              3,
               "\nnlog_A1 : Error: The selected drive does not support this feature.\n"
               "nlog_B2 : Error: No Payload data found\n"
               "nlog_C3 : Successfully written nlog data to nlog_C3.bin\n",
@@ -179,47 +182,57 @@ INSTANTIATE_TEST_SUITE_P(
               driveObject("nlog", "EARLIER", "ABC") + driveObject("nlog", "EARLIER", "") +
                   driveObject("nlog", "EARLIER", "0x41") + driveObject("nlog", "EARLIER", "4G"),
               {},
+              3,
               "\nnlog_EARLIER : Error: Failed to write nlog data to nlog_EARLIER.bin\n"
               "nlog_EARLIER : Error: Failed to write nlog data to nlog_EARLIER.bin\n"
               "nlog_EARLIER : Error: Failed to write nlog data to nlog_EARLIER.bin\n"
               "nlog_EARLIER : Error: Failed to write nlog data to nlog_EARLIER.bin\n",
               {},
               {}},
-        // Reply text decides the file name, so it can name no other folder and no hidden file.
+        // Reply text decides the file name, so it can name no other folder and no hidden file,
+        // and no control character reaches it.
         Saved{"NamesFromTheReplyStayInTheWorkingFolder",
               driveObject("../../etc/passwd", "x", "01") + driveObject("/tmp/abs", "K", "02") +
                   driveObject(".hidden", "K", "03") + driveObject("a&#x0;b", "c&#x2F;d", "04") +
-                  driveObject("nlog", "../K", "05"),
+                  driveObject("nlog", "../K", "05") + driveObject("a&#xA;b&#x1B;[2J", "k&#x7F;&#x1F;", "06"),
               {},
+              0,
               "\n_._.._etc_passwd_x : Successfully written ../../etc/passwd data to _._.._etc_passwd_x.bin\n"
               "_tmp_abs_K : Successfully written /tmp/abs data to _tmp_abs_K.bin\n"
               "_hidden_K : Successfully written .hidden data to _hidden_K.bin\n"
               "a_b_c_d : Successfully written a" +
                   std::string(1, '\0') +
                   "b data to a_b_c_d.bin\n"
-                  "nlog_.._K : Successfully written nlog data to nlog_.._K.bin\n",
-              {"_._.._etc_passwd_x.bin", "_tmp_abs_K.bin", "_hidden_K.bin", "a_b_c_d.bin", "nlog_.._K.bin"},
-              {{"_._.._etc_passwd_x.bin", "\x01"}, {"a_b_c_d.bin", "\x04"}, {"nlog_.._K.bin", "\x05"}}},
-        // A reply that names no drive, or one drive twice, would write one file over another.
+                  "nlog_.._K : Successfully written nlog data to nlog_.._K.bin\n"
+                  "a_b_[2J_k__ : Successfully written a\nb\x1B[2J data to a_b_[2J_k__.bin\n",
+              {"_._.._etc_passwd_x.bin", "_tmp_abs_K.bin", "_hidden_K.bin", "a_b_c_d.bin", "nlog_.._K.bin",
+               "a_b_[2J_k__.bin"},
+              {{"_._.._etc_passwd_x.bin", "\x01"},
+               {"a_b_c_d.bin", "\x04"},
+               {"nlog_.._K.bin", "\x05"},
+               {"a_b_[2J_k__.bin", "\x06"}}},
+        // A reply that names no drive writes "_.bin"; one path named twice keeps the first file.
         Saved{"EmptyOrRepeatedNameKeepsTheFirstFile",
               driveObject("", "", "01") + driveObject("nlog", "A1", "02") + driveObject("nlog", "A1", "03") +
                   "<Object><Property category=\"payload\" value=\"04\"/></Object>",
               {},
-              "\n_ : Error: No name or key found to name the file\n"
+              3,
+              "\n_ : Successfully written  data to _.bin\n"
               "nlog_A1 : Successfully written nlog data to nlog_A1.bin\n"
               "nlog_A1 : Error: Failed to write nlog data to nlog_A1.bin\n"
-              "_ : Error: No name or key found to name the file\n",
-              {"nlog_A1.bin"},
-              {{"nlog_A1.bin", "\x02"}}},
-        // The user's path takes every drive object of the reply, in order.
-        Saved{"DestinationTakesEveryDriveObject",
+              "_ : Error: Failed to write  data to _.bin\n",
+              {"_.bin", "nlog_A1.bin"},
+              {{"_.bin", "\x01"}, {"nlog_A1.bin", "\x02"}}},
+        // The user's path takes the first drive object's log; a later one would overwrite it.
+        Saved{"DestinationKeepsTheFirstDriveObject",
               driveObject("nlog", "A1", "01") + driveObject("", "", "02"),
               {{"-destination", "../logs/nlog.bin"}},
+              3,
               "\nnlog_A1 : Successfully written nlog data to ../logs/nlog.bin\n"
-              "_ : Successfully written  data to ../logs/nlog.bin\n",
-              {"../logs/nlog.bin", "../logs/nlog.bin"},
-              {{"../logs/nlog.bin", "\x02"}}},
-        Saved{"OutputWithoutDrives", "", {}, "\nNo results\n", {}, {}}),
+              "_ : Error: Failed to write  data to ../logs/nlog.bin\n",
+              {"../logs/nlog.bin"},
+              {{"../logs/nlog.bin", "\x01"}}},
+        Saved{"OutputWithoutDrives", "", {}, 0, "\nNo results\n", {}, {}}),
     [](const ::testing::TestParamInfo<Saved>& info) { return std::string(info.param.name); });
 
 TEST(DriveLogDump, FileThatCannotBeWrittenIsReportedAndTheOthersStillTried)
@@ -228,11 +241,38 @@ TEST(DriveLogDump, FileThatCannotBeWrittenIsReportedAndTheOthersStillTried)
     drive.files.failWrite(true);
     drive.library.reply = dumpReply(driveObject("nlog", "A1", "01") + driveObject("nlog", "B2", "02"));
     const auto shown = render(drive.run(NLOG, parsedCommand("dump", {{"-nlog", ""}})));
-    EXPECT_EQ(0, shown.code);
+    EXPECT_EQ(3, shown.code);
     EXPECT_EQ("\nnlog_A1 : Error: Failed to write nlog data to nlog_A1.bin\n"
               "nlog_B2 : Error: Failed to write nlog data to nlog_B2.bin\n",
               shown.text);
     EXPECT_EQ((std::vector<std::string>{"nlog_A1.bin", "nlog_B2.bin"}), drive.files.writtenPaths());
+}
+
+// The dump fails with the code of its last entry that saved no file: the library's own code
+// for that drive where it gave one, 3 otherwise; the entries' texts stay as they are.
+TEST(DriveLogDump, LastEntryWithoutAFileDecidesTheCode)
+{
+    const auto failing = [](const std::string& key, const std::string& code) {
+        return "<Object key=\"" + key +
+               "\" name=\"nlog\"><Object category=\"status\"><Property name=\"Code\" "
+               "value=\"" +
+               code + "\"/><Property name=\"Message\" value=\"m\"/></Object></Object>";
+    };
+    const std::string noPayload = "<Object key=\"N\" name=\"nlog\"/>";
+    const std::pair<std::string, int32_t> cases[] = {
+        {failing("A", "14") + driveObject("nlog", "B", "01"), 14},
+        {failing("A", "14") + noPayload, 3},
+        {noPayload + failing("A", "14"), 14},
+        {failing("A", "36") + failing("B", "oops"), 3},
+        {"<Object key=\"A\" name=\"nlog\"><Object category=\"status\"><Property name=\"Code\" value=\"00\"/>"
+         "</Object><Property category=\"payload\" value=\"01\"/></Object>",
+         0},
+    };
+    for (const auto& c : cases) {
+        DriveFeatureHarness drive;
+        drive.library.reply = dumpReply(c.first);
+        EXPECT_EQ(c.second, render(drive.run(NLOG, parsedCommand("dump", {{"-nlog", ""}}))).code) << c.first;
+    }
 }
 
 TEST(DriveLogDump, ReplyWithoutOutputOrWithAFailedStatusWritesNothing)

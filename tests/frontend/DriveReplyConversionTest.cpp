@@ -36,7 +36,7 @@ TEST(DriveReplyConversion, NestedDrivesInEveryFormat)
 {
     const std::string reply = vexra::test::goldenText("replies/two_drives.xml");
     ASSERT_FALSE(reply.empty());
-    EXPECT_EQ(5, convert(reply)->getErrorCode()) << "the last drive's status decides";
+    EXPECT_EQ(5, convert(reply)->getErrorCode()) << "the last failing drive's status decides";
 
     vexra::test::expectGolden("results/drive_reply_two_drives.txt", rendered(reply, OutputType::Text));
     vexra::test::expectGolden("results/drive_reply_two_drives.csv", rendered(reply, OutputType::Csv));
@@ -112,16 +112,17 @@ TEST_P(DriveReplyCodes, ComeFromTheStatusCodeAndFailuresStayFailures)
     EXPECT_EQ(GetParam().expected, convert(reply)->getErrorCode()) << GetParam().code;
 }
 
-// Any code other than "0" is a failure and must never exit 0; what cannot be a shell status
-// becomes 3.
+// A drive's code follows the same rule as the reply's own: only a decimal 0 succeeds, and
+// what cannot be a shell status becomes 3.
 INSTANTIATE_TEST_SUITE_P(Table, DriveReplyCodes,
                          ::testing::Values(CodeCase{"0", 0}, CodeCase{"12", 12}, CodeCase{"255", 255},
                                            CodeCase{"012", 12}, CodeCase{"-1", 3}, CodeCase{"0x1F", 3},
                                            CodeCase{"", 3}, CodeCase{" 5", 3}, CodeCase{"256", 3},
-                                           CodeCase{"4294967297", 3}, CodeCase{"00", 3},
+                                           CodeCase{"4294967297", 3}, CodeCase{"00", 0}, CodeCase{"error", 3},
                                            CodeCase{"99999999999999999999999", 3}));
 
-TEST(DriveReplyConversion, LastConvertedChildDecidesTheCode)
+// Several drives: the last one that failed decides, and 0 only when none did.
+TEST(DriveReplyConversion, LastFailingChildDecidesTheCode)
 {
     const auto child = [](const std::string& name, const std::string& code) {
         return "<Object name=\"" + name + "\"><Object category=\"status\"><Property name=\"Code\" value=\"" +
@@ -130,8 +131,10 @@ TEST(DriveReplyConversion, LastConvertedChildDecidesTheCode)
     const auto reply = [&](const std::string& children) {
         return "<Object><Object category=\"output\">" + children + "</Object></Object>";
     };
-    EXPECT_EQ(0, convert(reply(child("a", "5") + child("b", "0")))->getErrorCode());
+    EXPECT_EQ(5, convert(reply(child("a", "5") + child("b", "0")))->getErrorCode());
     EXPECT_EQ(5, convert(reply(child("a", "0") + child("b", "5")))->getErrorCode());
+    EXPECT_EQ(6, convert(reply(child("a", "5") + child("b", "6") + child("c", "0")))->getErrorCode());
+    EXPECT_EQ(0, convert(reply(child("a", "0") + child("b", "00")))->getErrorCode());
     // An attribute list after the failing child leaves the code alone.
     EXPECT_EQ(
         5,

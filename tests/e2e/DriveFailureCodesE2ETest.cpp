@@ -1,0 +1,171 @@
+// Failures that must never end in exit status 0, on the built vexra against the stand-in:
+// status codes a library may write, several statuses in one reply, several drives in one
+// result, dumps that save no file, numbers left unfinished and values no request can carry.
+// Crafted replies live in tests/e2e/fixtures/replies beside this suite.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/e2e/support/DriveCase.h"
+#include "tests/e2e/support/StandinRun.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
+#include "zol/core/Strings.h"
+
+using namespace vexra::test;
+
+namespace {
+
+const std::string NOT_CARRIED =
+    ". A drive request cannot carry control characters other than tab, line feed and carriage return, "
+    "bytes that are not UTF-8, U+FFFE or U+FFFF.";
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> words;
+    std::string reply; // a file of tests/e2e/fixtures/replies served for every job; "" for the model
+    std::vector<std::pair<std::string, std::string>> fill; // placeholders of the reply and their text
+    int exitCode;
+    std::string out;
+    size_t sends;      // SendXMLMessage calls in the stand-in's log
+    bool asked = true; // whether the library was called at all
+};
+
+class DriveFailureCodesE2E : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(DriveFailureCodesE2E, EndWithAFailureStatus)
+{
+    const FailureCase& c = GetParam();
+    StandinRun drive;
+    drive.besideExecutable();
+    const TempFolder work("vexra-failures");
+    drive.workIn(work.path());
+    if (!c.reply.empty()) {
+        std::string reply =
+            readFile(std::string(VEXRA_SOURCE_DIR) + "/tests/e2e/fixtures/replies/" + c.reply);
+        ASSERT_FALSE(reply.empty()) << c.reply;
+        for (const auto& fill : c.fill) {
+            zol::core::strings::replaceAll(reply, fill.first, fill.second);
+        }
+        ASSERT_TRUE(writeFile(work.at("reply.xml"), reply));
+        drive.knob("REPLY", work.at("reply.xml"));
+    }
+
+    const auto r = drive.run(c.words);
+    EXPECT_EQ(c.exitCode, r.exitCode);
+    EXPECT_EQ(c.out, r.out);
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(c.sends, drive.requests().size());
+    EXPECT_EQ(c.asked, !drive.calls().empty())
+        << "the library is asked nothing for a value no request carries";
+}
+
+const std::vector<std::string> SET_PHY_CONFIG = {"set", "-morvassd", "1", "PhyConfig=2"};
+
+FailureCase rootCode(const char* name, const std::string& code)
+{
+    return {
+        name, SET_PHY_CONFIG, "status_code.xml", {{"@CODE@", code}}, 3, errorShows("Drive not responding"),
+        1};
+}
+
+FailureCase unfinished(const char* name, std::vector<std::string> words, const std::string& message)
+{
+    return {name, std::move(words), "", {}, 8, errorShows(message), 0};
+}
+
+FailureCase notCarried(const char* name, std::vector<std::string> words, const std::string& part)
+{
+    return {name, std::move(words), "", {}, 8, errorShows("Invalid value for " + part + NOT_CARRIED), 0,
+            false};
+}
+
+const std::string SMART_C2 =
+    "\n- Morva SSD ZLVM8234005K1P0DGN -\n\nStatus : Invalid property specified.\n\n"
+    "- Morva SSD SVRN7211004Q480BGN -\n\n- C2 -\n\nID : C2\nDescription : Temperature\n"
+    "Normalized : 69\nThreshold : 0\nWorst : 58\nRaw : 31\nStatus : OK\n\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriveFailureCodesE2E,
+    ::testing::Values(
+        // One rule for a status code: only a decimal 0 succeeds, anything else unreadable is 3.
+        rootCode("CodeWord", "error"), rootCode("CodeCapitals", "FAILED"), rootCode("CodeLetterFirst", "x5"),
+        rootCode("CodeFraction", "0.5"), rootCode("CodeHexPrefix", "0x"), rootCode("CodeSign", "-"),
+        rootCode("CodeBeyondAByte", "256"), rootCode("CodeEmpty", ""),
+        FailureCase{"CodeZeroWithLeadingZero",
+                    SET_PHY_CONFIG,
+                    "status_code.xml",
+                    {{"@CODE@", "00"}},
+                    0,
+                    "Set PhyConfig successful. Drive not responding\n",
+                    1},
+        // Several statuses at the root: the first failure is the job's.
+        FailureCase{"SeveralRootStatuses",
+                    {"show", "-morvassd", "0"},
+                    "two_root_statuses.xml",
+                    {},
+                    3,
+                    errorShows("No device selected."),
+                    1},
+        // Several drives: the drive that failed first is not hidden by one that succeeds.
+        FailureCase{"EarlierDriveFailed", {"show", "-smart", "C2"}, "", {}, 36, SMART_C2, 1},
+        // Dumps that saved no file.
+        FailureCase{
+            "DumpPayloadThatDoesNotDecode",
+            {"dump", "-morvassd", "0", "-nlog"},
+            "dump_undecodable_payload.xml",
+            {},
+            3,
+            "\nnlog_ZLVM8234005K1P0DGN : Error: Failed to write nlog data to nlog_ZLVM8234005K1P0DGN.bin\n\n",
+            1},
+        FailureCase{"DumpToAMissingFolder",
+                    {"dump", "-destination", "/nonexistent/x.bin", "-morvassd", "0", "-nlog"},
+                    "",
+                    {},
+                    3,
+                    "\nnlog_ZLVM8234005K1P0DGN : Error: Failed to write nlog data to /nonexistent/x.bin\n\n",
+                    1},
+        FailureCase{"DumpToAFullDisk",
+                    {"dump", "-destination", "/dev/full", "-morvassd", "0", "-nlog"},
+                    "",
+                    {},
+                    3,
+                    "\nnlog_ZLVM8234005K1P0DGN : Error: Failed to write nlog data to /dev/full\n\n",
+                    1},
+        FailureCase{"DumpTheDriveDoesNotSupport",
+                    {"dump", "-morvassd", "1", "-telemetrylog"},
+                    "",
+                    {},
+                    3,
+                    "\nTelemetryLog_SVRN7211004Q480BGN : Error: The selected drive does not support this "
+                    "feature.\n\n",
+                    1},
+        // A bare hexadecimal prefix is refused wherever the tool checks a number; nothing is sent.
+        unfinished("FormatLbaFormat", {"start", "-f", "-morvassd", "0", "-nvmeformat", "LBAFormat=0x"},
+                   "Invalid LBAFormat given 0x"),
+        unfinished(
+            "FormatNamespace", {"start", "-f", "-morvassd", "0", "-nvmeformat", "-namespace", "0X"},
+            "Invalid value for -namespace target. The value must be a valid namespace ID or 0xFFFFFFFF."),
+        unfinished("LogAddress", {"dump", "-morvassd", "1", "-gpl", "0x"}, "Invalid log address given 0x"),
+        unfinished("PageNum", {"dump", "-morvassd", "1", "-gpl", "1", "PageNum=0x"},
+                   "Invalid PageNum given 0x"),
+        unfinished("SectorCount", {"dump", "-morvassd", "1", "-gpl", "1", "SectorCount=-0x"},
+                   "Invalid SectorCount given -0x"),
+        unfinished("EyeDiagramLane", {"show", "-eye_diagram", "-morvassd", "0", "Lane=0x"},
+                   "Invalid Lane given 0x"),
+        unfinished("NamespaceSize", {"create", "-morvassd", "0", "-namespace", "Size=0x"},
+                   "Invalid Size given 0x"),
+        unfinished("NamespaceMultiPath",
+                   {"create", "-morvassd", "0", "-namespace", "Size=10", "MultiPathIoCapabilities=0X"},
+                   "Invalid MultiPathIoCapabilities given 0X"),
+        // A value XML cannot carry never reaches the library, which is not even loaded.
+        notCarried("ControlCharacterInTarget", {"show", "-morvassd", "ZLV\x01M"}, "-morvassd"),
+        notCarried("EscapeInProperty", {"set", "-morvassd", "0", "TempThreshold=5\x1b"}, "TempThreshold"),
+        notCarried("NotUtf8InOption", {"show", "-display", "Model\xff", "-morvassd", "0"}, "-display"),
+        notCarried("NonCharacterInTarget", {"show", "-morvassd", "ZL\xef\xbf\xbe"}, "-morvassd")),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+} // namespace
