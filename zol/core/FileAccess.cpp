@@ -4,8 +4,10 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -108,36 +110,142 @@ private:
     const int fd;
 };
 
-// Writes the content to a temporary file beside target and renames it over target; old is the
-// regular file being replaced, whose mode, owner and group the new one takes, or null for a new
-// file. The temporary file is removed on any failure, so the folder holds the old file only.
-bool replaceRegularFile(const std::string& target, const struct stat* old, const char* data, std::size_t size)
+std::string folderOf(const std::string& path)
 {
-    std::vector<char> temp(target.begin(), target.end());
-    const std::string suffix = ".XXXXXX";
-    temp.insert(temp.end(), suffix.begin(), suffix.end());
-    temp.push_back('\0');
+    const std::string folder = boost::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
 
-    const TerminationSignalsHeld held;
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        return false;
+// How a replace ended: a folder that refuses the temporary file, or its rename over the
+// file, is told apart from other faults.
+enum class Replace { DONE, FOLDER_REFUSED, FAILED };
+
+Replace failureFor(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS ? Replace::FOLDER_REFUSED : Replace::FAILED;
+}
+
+const char TEMPORARY_PREFIX[] = "/.vexra-";
+
+// A short name of the temporary file's own in folder, whatever the length of the target's
+// name. It need not be unpredictable: linkat never follows or replaces what is already
+// there, and a name taken is simply followed by the next.
+std::string temporaryName(const std::string& folder)
+{
+    static std::atomic<uint32_t> counter{0};
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    uint64_t seed = (static_cast<uint64_t>(::getpid()) << 32) ^ static_cast<uint64_t>(now.tv_nsec) ^
+                    (static_cast<uint64_t>(counter++) * 0x9E3779B97F4A7C15u);
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = folder + TEMPORARY_PREFIX;
+    for (int i = 0; i < 6; ++i) {
+        name.push_back(letters[seed % 62]);
+        seed /= 62;
     }
+    return name;
+}
+
+// Gives the temporary file the content and old's mode, owner and group (a new file's usual
+// mode when old is null), and makes it durable before it takes the target's place.
+bool fillTemporaryFile(int fd, const struct stat* old, const char* data, std::size_t size)
+{
     if (old != nullptr && ::fchown(fd, old->st_uid, old->st_gid) != 0 &&
         ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
         // Only root may give a file away, and others keep the group only when they belong
         // to it; otherwise the file takes its writer's, as a create would.
     }
     // After the owner: a change of owner clears the set-id bits.
-    bool written = ::fchmod(fd, old != nullptr ? (old->st_mode & 07777) : modeForNewFile()) == 0;
-    written = written && writeAll(fd, data, size);
-    written = written && ::fsync(fd) == 0;
-    written = (::close(fd) == 0) && written;
-    written = written && std::rename(temp.data(), target.c_str()) == 0;
-    if (!written) {
-        ::unlink(temp.data());
+    return ::fchmod(fd, old != nullptr ? (old->st_mode & 07777) : modeForNewFile()) == 0 &&
+           writeAll(fd, data, size) && ::fsync(fd) == 0;
+}
+
+// Names the filled unnamed file fd and renames it over target; closes fd. linked stays false
+// when no name could be given to it at all, so that the caller may still try a named file.
+Replace linkOverTarget(int fd, const std::string& folder, const std::string& target, bool isNew, bool& linked)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    linked = false;
+    // A new file is linked at its own name, so that no other name ever shows; one that has
+    // appeared meanwhile is replaced through a temporary name like an old one.
+    if (isNew && ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        linked = true;
+        if (::close(fd) != 0) {
+            ::unlink(target.c_str());
+            return Replace::FAILED;
+        }
+        return Replace::DONE;
     }
-    return written;
+    if (isNew && errno != EEXIST) {
+        ::close(fd);
+        return Replace::FAILED;
+    }
+    std::string name;
+    for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
+        name = temporaryName(folder);
+        linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (!linked && errno != EEXIST) {
+            break;
+        }
+    }
+    const bool closed = ::close(fd) == 0;
+    if (!linked) {
+        return Replace::FAILED;
+    }
+    if (closed && std::rename(name.c_str(), target.c_str()) == 0) {
+        return Replace::DONE;
+    }
+    const int error = closed ? errno : EIO;
+    ::unlink(name.c_str());
+    return failureFor(error);
+}
+
+// The fallback where there are no unnamed files: a temporary file under a short name of its
+// own, removed on any failure.
+Replace replaceThroughNamedFile(const std::string& folder, const std::string& target, const struct stat* old,
+                                const char* data, std::size_t size)
+{
+    const std::string pattern = folder + TEMPORARY_PREFIX + "XXXXXX";
+    std::vector<char> temp(pattern.begin(), pattern.end());
+    temp.push_back('\0');
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return failureFor(errno);
+    }
+    bool written = fillTemporaryFile(fd, old, data, size);
+    written = (::close(fd) == 0) && written;
+    if (written && std::rename(temp.data(), target.c_str()) == 0) {
+        return Replace::DONE;
+    }
+    const int error = written ? errno : EIO;
+    ::unlink(temp.data());
+    return failureFor(error);
+}
+
+// Writes the content to a temporary file in target's folder and renames it over target; old
+// is the regular file being replaced, whose mode, owner and group the new one takes, or null
+// for a new file. On any failure the folder holds the old file only. The unnamed file comes
+// first, as only it leaves nothing behind a writer killed outright.
+Replace replaceRegularFile(const std::string& target, const struct stat* old, const char* data,
+                           std::size_t size)
+{
+    const std::string folder = folderOf(target);
+    const TerminationSignalsHeld held;
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        if (!fillTemporaryFile(fd, old, data, size)) {
+            ::close(fd);
+            return Replace::FAILED;
+        }
+        bool linked = false;
+        const Replace result = linkOverTarget(fd, folder, target, old == nullptr, linked);
+        if (linked) {
+            return result;
+        }
+    }
+    // No unnamed files here (EOPNOTSUPP, or EISDIR from a kernel that knows none), or no
+    // /proc to name one through; any other fault shows again below.
+    return replaceThroughNamedFile(folder, target, old, data, size);
 }
 
 } // namespace
@@ -199,7 +307,7 @@ bool DiskFileAccess::replaceWhole(const std::string& path, const std::string& te
     if (replacing && !S_ISREG(old.st_mode)) {
         return false;
     }
-    return replaceRegularFile(target, replacing ? &old : nullptr, text.data(), text.size());
+    return replaceRegularFile(target, replacing ? &old : nullptr, text.data(), text.size()) == Replace::DONE;
 }
 
 // lstat, so a link at the path counts as something other than a regular file; the rename
@@ -212,17 +320,15 @@ bool DiskFileAccess::writeWhole(const std::string& path, const Payload& bytes) c
         return false;
     }
     return replaceRegularFile(path, replacing ? &old : nullptr,
-                              reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
+                              reinterpret_cast<const char*>(bytes.getData()),
+                              bytes.getSize()) == Replace::DONE;
 }
 
 std::unique_ptr<UpdateLock> DiskFileAccess::lockForUpdate(const std::string& path) const
 {
     // The folder of the file that is replaced, so that a link and the file it points to
     // share one lock.
-    std::string folder = boost::filesystem::path(replacementTarget(path)).parent_path().string();
-    if (folder.empty()) {
-        folder = ".";
-    }
+    const std::string folder = folderOf(replacementTarget(path));
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return nullptr;

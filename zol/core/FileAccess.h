@@ -49,11 +49,16 @@ public:
 // FIFO or a folder at the path is never opened for reading, never waited on and never
 // replaced, and writeWhole does not even follow a link. A file larger than the read limit
 // counts as unreadable, so that no file can make a read take unbounded time or memory. A
-// replace writes a temporary file beside the file and renames it over it, with the
-// termination signals held back meanwhile, so that an interrupted writer leaves no
-// temporary file. The update lock is an advisory lock on the folder the file is replaced
-// in, which the kernel releases when its holder dies. Holds no state beyond the limit; one
-// instance serves every caller.
+// replace writes the new content to an unnamed file in the folder of the file, then links it
+// under a short name of its own there and renames that over the file, so a writer killed
+// even by SIGKILL during the write leaves no file behind. The short name exists only from the
+// link to the rename, the next call, and a writer killed just then leaves it; a new file is
+// linked straight at its name, with no such moment.
+// Where the file system has no unnamed files, or /proc is missing, the temporary file is made
+// under a short name of its own; the termination signals are held back while it exists, but
+// SIGKILL can leave it. The update lock is an advisory lock on the folder the file is
+// replaced in, which the kernel releases when its holder dies. Holds no state beyond the
+// limit; one instance serves every caller.
 class DiskFileAccess : public FileAccess {
 public:
     // Ample for a settings file; a configuration never comes near it.

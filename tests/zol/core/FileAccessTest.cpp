@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -11,6 +12,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,12 @@ using vexra::test::writeFile;
 using zol::core::secure_file::DiskFileAccess;
 
 namespace {
+
+zol::core::Payload bytesOf(const std::string& text)
+{
+    return zol::core::Payload(reinterpret_cast<const uint8_t*>(text.data()),
+                              static_cast<uint32_t>(text.size()));
+}
 
 class DiskFileAccessTest : public ::testing::Test {
 protected:
@@ -290,12 +299,6 @@ TEST_F(DiskFileAccessTest, UpdateLockHoldsTheFolderUntilReleasedOrItsHolderDies)
     EXPECT_EQ(files.lockForUpdate(at("no/such/folder/config.xml")), nullptr);
 }
 
-zol::core::Payload bytesOf(const std::string& text)
-{
-    return zol::core::Payload(reinterpret_cast<const uint8_t*>(text.data()),
-                              static_cast<uint32_t>(text.size()));
-}
-
 // A dump is binary: zero bytes and line ends go through unchanged, and a shorter dump leaves no
 // tail of the longer one it replaces.
 TEST_F(DiskFileAccessTest, WriteWholeStoresTheExactBytesAndKeepsTheReplacedFilesMode)
@@ -353,6 +356,147 @@ TEST_F(DiskFileAccessTest, WriteWholeNeverFollowsALinkNorReplacesAnythingButAReg
 
     EXPECT_FALSE(files.writeWhole(at("no/such/folder/dump.bin"), bytesOf("dump")));
     EXPECT_FALSE(fs::exists(root / "no"));
+}
+
+// Neither operation may build the temporary file's name from the target's, or a name that
+// fills a name component's 255 bytes could never be written. New and replaced files both.
+TEST_F(DiskFileAccessTest, LongestFileNamesAreWrittenAndReplaced)
+{
+    for (const std::size_t length : {254u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string dump(length, 'd');
+        const std::string config(length, 'c');
+        for (const std::string& text : {std::string("first"), std::string("second, longer")}) {
+            ASSERT_TRUE(files.writeWhole(at(dump), bytesOf(text + std::string("\0", 1))));
+            ASSERT_TRUE(files.replaceWhole(at(config), text));
+            EXPECT_EQ(readFile(at(dump)), text + std::string("\0", 1));
+            EXPECT_EQ(readFile(at(config)), text);
+        }
+        std::vector<std::string> left = namesIn(root);
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{config, dump})) << "no temporary file may be left";
+        fs::remove(at(dump));
+        fs::remove(at(config));
+    }
+}
+
+// Whether the folder's file system makes unnamed files.
+bool unnamedFilesWork(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// The size of an unnamed file in folder that process pid holds open, or -1 while it holds
+// none: /proc shows such a file as "<folder>/#<inode> (deleted)".
+int64_t unnamedFileSize(pid_t pid, const std::string& folder)
+{
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd/";
+    DIR* dir = ::opendir(fds.c_str());
+    if (dir == nullptr) {
+        return -1;
+    }
+    int64_t size = -1;
+    const std::string prefix = folder + "/#";
+    const std::string suffix = " (deleted)";
+    while (const dirent* entry = ::readdir(dir)) {
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink((fds + entry->d_name).c_str(), target, sizeof target);
+        const std::string name(target, n > 0 ? static_cast<std::size_t>(n) : 0);
+        struct stat64 st {};
+        if (name.size() > prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+            ::stat64((fds + entry->d_name).c_str(), &st) == 0) {
+            size = st.st_size;
+        }
+    }
+    ::closedir(dir);
+    return size;
+}
+
+enum class Attempt { KILLED, FINISHED, BROKEN };
+
+// Forks a writer that makes size bytes, tells so through a pipe, and then writes them over
+// file with writeWhole (dump) or replaceWhole. It is killed while less than half of them are
+// written, so that it cannot reach the link in between; one that gets past half before it is
+// seen is let finish.
+Attempt killMidWrite(const DiskFileAccess& files, const std::string& folder, const std::string& file,
+                     bool dump, uint32_t size)
+{
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        return Attempt::BROKEN;
+    }
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::close(ready[0]);
+        bool written = false;
+        if (dump) {
+            const zol::core::Payload bytes(size);
+            written =
+                bytes.getSize() == size && ::write(ready[1], "r", 1) == 1 && files.writeWhole(file, bytes);
+        } else {
+            const std::string text(size, 'x');
+            written = ::write(ready[1], "r", 1) == 1 && files.replaceWhole(file, text);
+        }
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(ready[1]);
+    char made = 0;
+    const bool started = writer > 0 && ::read(ready[0], &made, 1) == 1;
+    ::close(ready[0]);
+    bool killed = false;
+    int status = 0;
+    pid_t ended = writer > 0 ? 0 : -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (started && ended == 0 && std::chrono::steady_clock::now() < deadline) {
+        const int64_t written = unnamedFileSize(writer, folder);
+        if (written >= 0 && written < size / 2) {
+            killed = ::kill(writer, SIGKILL) == 0;
+            break;
+        }
+        if (written >= 0) {
+            break;
+        }
+        ended = ::waitpid(writer, &status, WNOHANG);
+    }
+    if (ended == 0) {
+        // Killed, past half or stuck: wait for its end, but never hang the suite.
+        ::alarm(60);
+        ended = ::waitpid(writer, &status, 0);
+        ::alarm(0);
+    }
+    if (killed && ended == writer && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+        return Attempt::KILLED;
+    }
+    return ended == writer && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Attempt::FINISHED
+                                                                            : Attempt::BROKEN;
+}
+
+// A writer killed outright while it writes leaves the old file as it was, and nothing else.
+// A writer that finishes before it is caught is tried again with twice as much to write.
+TEST_F(DiskFileAccessTest, WriterKilledMidWriteLeavesOnlyTheOldFile)
+{
+    if (!unnamedFilesWork(root.string())) {
+        GTEST_SKIP() << "the file system of " << root << " makes no unnamed files (O_TMPFILE)";
+    }
+    const std::string file = at("old.bin");
+    for (const bool dump : {true, false}) {
+        SCOPED_TRACE(dump ? "writeWhole" : "replaceWhole");
+        Attempt attempt = Attempt::FINISHED;
+        for (uint32_t size = 64u << 20; attempt == Attempt::FINISHED && size <= (256u << 20); size *= 2) {
+            ASSERT_TRUE(writeFile(file, "old bytes"));
+            attempt = killMidWrite(files, root.string(), file, dump, size);
+        }
+        ASSERT_NE(attempt, Attempt::BROKEN) << "the writer failed or could not be started";
+        ASSERT_EQ(attempt, Attempt::KILLED) << "the writer was never caught while it wrote";
+        EXPECT_EQ(namesIn(root), std::vector<std::string>{"old.bin"});
+        EXPECT_EQ(readFile(file), "old bytes");
+    }
 }
 
 } // namespace
