@@ -56,6 +56,17 @@ std::unique_ptr<zol::core::secure_file::UpdateLock> MemoryFileAccess::lockForUpd
 bool MemoryFileAccess::writeWhole(const std::string& path, const zol::core::Payload& bytes) const
 {
     writes.push_back(path);
+    return store(path, bytes);
+}
+
+bool MemoryFileAccess::writeThrough(const std::string& path, const zol::core::Payload& bytes) const
+{
+    throughWrites.push_back(path);
+    return store(path, bytes);
+}
+
+bool MemoryFileAccess::store(const std::string& path, const zol::core::Payload& bytes) const
+{
     if (writeFails) {
         return false;
     }

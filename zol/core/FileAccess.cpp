@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -116,8 +117,8 @@ std::string folderOf(const std::string& path)
     return folder.empty() ? "." : folder;
 }
 
-// How a replace ended: a folder that refuses the temporary file, or its rename over the
-// file, is told apart from other faults.
+// How a replace ended. A folder that refuses the temporary file, or its rename over the
+// file, still lets writeThrough write an existing file in place.
 enum class Replace { DONE, FOLDER_REFUSED, FAILED };
 
 Replace failureFor(int error)
@@ -248,6 +249,89 @@ Replace replaceRegularFile(const std::string& target, const struct stat* old, co
     return replaceThroughNamedFile(folder, target, old, data, size);
 }
 
+// The opened file itself takes the bytes: nothing is created, and a device or FIFO stays what
+// it is. A folder or socket refuses the open.
+bool writeInPlace(const std::string& path, const char* data, std::size_t size)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = writeAll(fd, data, size);
+    return (::close(fd) == 0) && written;
+}
+
+// Whether name lies in /dev or /proc once made absolute and cleaned of "." and ".." by
+// text alone, or its folder does once resolved.
+bool liesInDevOrProc(const std::string& name)
+{
+    std::string absolute = name;
+    if (name.empty() || name[0] != '/') {
+        std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
+        if (!cwd) {
+            return false;
+        }
+        absolute = std::string(cwd.get()) + "/" + name;
+    }
+    std::vector<std::string> parts;
+    std::string::size_type at = 0;
+    while (at <= absolute.size()) {
+        std::string::size_type end = absolute.find('/', at);
+        if (end == std::string::npos) {
+            end = absolute.size();
+        }
+        const std::string part = absolute.substr(at, end - at);
+        if (part == "..") {
+            if (!parts.empty()) {
+                parts.pop_back();
+            }
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        at = end + 1;
+    }
+    const auto special = [](const std::string& first) { return first == "dev" || first == "proc"; };
+    if (!parts.empty() && special(parts.front())) {
+        return true;
+    }
+    std::unique_ptr<char, decltype(&std::free)> folder(::realpath(folderOf(absolute).c_str(), nullptr),
+                                                       &std::free);
+    if (!folder) {
+        return false;
+    }
+    const std::string resolved(folder.get());
+    const std::string::size_type slash = resolved.find('/', 1);
+    return special(resolved.substr(1, slash == std::string::npos ? std::string::npos : slash - 1));
+}
+
+// Follows the chain of links from path to the name at its end, which need not exist, so that
+// a dangling link is written through like a shell redirection would. special tells whether a
+// name on the way stands for an open file or a device; false when the chain does not end.
+bool followLinks(const std::string& path, std::string& last, bool& special)
+{
+    std::string name = path;
+    special = false;
+    for (int hop = 0; hop < 40; ++hop) {
+        special = special || liesInDevOrProc(name);
+        struct stat st;
+        if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            last = name;
+            return true;
+        }
+        std::vector<char> content(PATH_MAX + 1);
+        const ssize_t n = ::readlink(name.c_str(), content.data(), content.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= content.size()) {
+            return false;
+        }
+        const std::string pointed(content.data(), static_cast<std::size_t>(n));
+        name = pointed[0] == '/' ? pointed : folderOf(name) + "/" + pointed;
+    }
+    return false;
+}
+
 } // namespace
 
 UpdateLock::~UpdateLock() = default;
@@ -322,6 +406,30 @@ bool DiskFileAccess::writeWhole(const std::string& path, const Payload& bytes) c
     return replaceRegularFile(path, replacing ? &old : nullptr,
                               reinterpret_cast<const char*>(bytes.getData()),
                               bytes.getSize()) == Replace::DONE;
+}
+
+bool DiskFileAccess::writeThrough(const std::string& path, const Payload& bytes) const
+{
+    const char* data = reinterpret_cast<const char*>(bytes.getData());
+    const std::size_t size = bytes.getSize();
+    std::string target;
+    bool special = false;
+    if (!followLinks(path, target, special)) {
+        return false;
+    }
+    // /dev/stdout may resolve to the file the shell redirected output to; replacing that
+    // would swap it under the shell, so such names are only ever written in place.
+    if (special) {
+        return writeInPlace(path, data, size);
+    }
+    struct stat old;
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) {
+        return writeInPlace(path, data, size);
+    }
+    const Replace result = replaceRegularFile(target, replacing ? &old : nullptr, data, size);
+    return result == Replace::DONE ||
+           (result == Replace::FOLDER_REFUSED && replacing && writeInPlace(path, data, size));
 }
 
 std::unique_ptr<UpdateLock> DiskFileAccess::lockForUpdate(const std::string& path) const

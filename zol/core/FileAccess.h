@@ -40,6 +40,17 @@ public:
     // regular file, is left as it is, and the write fails. False, with nothing changed, when
     // the file was not written.
     virtual bool writeWhole(const std::string& path, const Payload& bytes) const = 0;
+    // Makes bytes the content of what the user's own path names, as the user means it. A
+    // regular file, or a new one, in a folder that can be written is replaced whole and
+    // atomically as replaceWhole does; a symbolic link is followed and stays a link, and a
+    // dangling one gets the file it names. Anything else the user can write is opened and
+    // written in place, never created: a device, a FIFO (the write waits for a reader), an
+    // existing file in a folder that refuses the temporary file or its rename, and any name
+    // in /dev or /proc, which stands for an open file or a device even where it resolves to a
+    // regular file, as /dev/stdout does when output is redirected. False for a folder, a
+    // socket or a path that cannot be opened for writing, with nothing changed; an in-place
+    // write that fails part way leaves what it had written.
+    virtual bool writeThrough(const std::string& path, const Payload& bytes) const = 0;
     // Waits for the update lock of the file; null when it cannot be taken, in which case the
     // file cannot be replaced either.
     virtual std::unique_ptr<UpdateLock> lockForUpdate(const std::string& path) const = 0;
@@ -47,13 +58,14 @@ public:
 
 // The real disk. Only regular files (or links to them) are read or replaced: a device, a
 // FIFO or a folder at the path is never opened for reading, never waited on and never
-// replaced, and writeWhole does not even follow a link. A file larger than the read limit
-// counts as unreadable, so that no file can make a read take unbounded time or memory. A
-// replace writes the new content to an unnamed file in the folder of the file, then links it
-// under a short name of its own there and renames that over the file, so a writer killed
-// even by SIGKILL during the write leaves no file behind. The short name exists only from the
-// link to the rename, the next call, and a writer killed just then leaves it; a new file is
-// linked straight at its name, with no such moment.
+// replaced, and writeWhole does not even follow a link; only writeThrough writes anything
+// else, in place. A file larger than the read limit counts as unreadable, so that no file can
+// make a read take unbounded time or memory. A replace writes the new content to an unnamed
+// file in the folder of the file, then links it under a short name of its own there and
+// renames that over the file, so a writer killed even by SIGKILL during the write leaves no
+// file behind. The short name exists only from the link to the rename, the next call, and a
+// writer killed just then leaves it; a new file is linked straight at its name, with no such
+// moment.
 // Where the file system has no unnamed files, or /proc is missing, the temporary file is made
 // under a short name of its own; the termination signals are held back while it exists, but
 // SIGKILL can leave it. The update lock is an advisory lock on the folder the file is
@@ -70,6 +82,7 @@ public:
     bool exists(const std::string& path) const override;
     bool replaceWhole(const std::string& path, const std::string& text) const override;
     bool writeWhole(const std::string& path, const Payload& bytes) const override;
+    bool writeThrough(const std::string& path, const Payload& bytes) const override;
     std::unique_ptr<UpdateLock> lockForUpdate(const std::string& path) const override;
 
 private:

@@ -4,10 +4,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +18,7 @@
 #include <chrono>
 #include <climits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/filesystem.hpp>
@@ -49,6 +53,11 @@ protected:
             names.push_back(entry.path().filename().string());
         }
         return names;
+    }
+    static ino_t inodeOf(const std::string& path)
+    {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
     }
     static mode_t modeOf(const std::string& path)
     {
@@ -497,6 +506,200 @@ TEST_F(DiskFileAccessTest, WriterKilledMidWriteLeavesOnlyTheOldFile)
         EXPECT_EQ(namesIn(root), std::vector<std::string>{"old.bin"});
         EXPECT_EQ(readFile(file), "old bytes");
     }
+}
+
+// A regular file the user names is replaced as a configuration file is (a new inode), through
+// a link that stays a link; a dangling link gets the file it names, as a redirection would.
+TEST_F(DiskFileAccessTest, WriteThroughReplacesRegularFilesAndFollowsLinks)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    fs::create_directories(root / "elsewhere");
+    const std::string target = at("elsewhere/dump.bin");
+    ASSERT_TRUE(writeFile(target, "old, longer content"));
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    const ino_t before = inodeOf(target);
+    fs::create_symlink(target, root / "link");
+    const std::string bytes("\x00\xFF\r\n", 4);
+    ASSERT_TRUE(files.writeThrough(at("link"), bytesOf(bytes)));
+    EXPECT_TRUE(fs::is_symlink(root / "link"));
+    EXPECT_EQ(readFile(target), bytes);
+    EXPECT_EQ(modeOf(target), 0640u);
+    EXPECT_NE(inodeOf(target), before);
+
+    ASSERT_TRUE(files.writeThrough(at("new.bin"), bytesOf(bytes)));
+    EXPECT_EQ(readFile(at("new.bin")), bytes);
+    EXPECT_EQ(modeOf(at("new.bin")), 0666 & ~mask);
+
+    fs::create_symlink("elsewhere/created.bin", root / "dangling");
+    ASSERT_TRUE(files.writeThrough(at("dangling"), bytesOf(bytes)));
+    EXPECT_TRUE(fs::is_symlink(root / "dangling"));
+    EXPECT_EQ(readFile(at("elsewhere/created.bin")), bytes);
+
+    std::vector<std::string> left = namesIn(root / "elsewhere");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"created.bin", "dump.bin"})) << "no temporary file may be left";
+}
+
+// A FIFO, a device and anything named under /dev or /proc take the bytes themselves. Through
+// /dev/fd a regular file must keep its inode: replacing it would swap the file a shell
+// redirected output to. The alarm ends the test should a write wait.
+TEST_F(DiskFileAccessTest, WriteThroughWritesFifosDevicesAndDevAndProcNamesInPlace)
+{
+    const std::string bytes("dump\x00bytes", 10);
+    ::alarm(10);
+    ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
+    std::string heard;
+    std::thread reader([&] {
+        const int fd = ::open(at("fifo").c_str(), O_RDONLY);
+        char chunk[64];
+        for (ssize_t n; fd >= 0 && (n = ::read(fd, chunk, sizeof chunk)) > 0;) {
+            heard.append(chunk, static_cast<std::size_t>(n));
+        }
+        ::close(fd);
+    });
+    EXPECT_TRUE(files.writeThrough(at("fifo"), bytesOf(bytes)));
+    reader.join();
+    EXPECT_EQ(heard, bytes);
+
+    EXPECT_TRUE(files.writeThrough("/dev/null", bytesOf(bytes)));
+    const bool madeNull = ::mknod(at("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (madeNull) {
+        EXPECT_TRUE(files.writeThrough(at("null"), bytesOf(bytes)));
+        struct stat st {};
+        EXPECT_TRUE(::lstat(at("null").c_str(), &st) == 0 && S_ISCHR(st.st_mode));
+    }
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ASSERT_TRUE(files.writeThrough("/dev/fd/" + std::to_string(pipeEnds[1]), bytesOf(bytes)));
+    std::string piped(64, '\0');
+    const ssize_t n = ::read(pipeEnds[0], &piped[0], piped.size());
+    piped.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    EXPECT_EQ(piped, bytes);
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    ::alarm(0);
+
+    const std::string file = at("redirected.txt");
+    ASSERT_TRUE(writeFile(file, "the shell's longer output"));
+    const ino_t inode = inodeOf(file);
+    const int fd = ::open(file.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    const std::string number = std::to_string(fd);
+    fs::create_symlink("/dev/fd/" + number, root / "link-to-fd");
+    // Back up from the test folder to / by name alone.
+    std::string upToRoot = root.string();
+    for (const auto& part : root.relative_path()) {
+        upToRoot += "/..";
+        (void)part;
+    }
+    for (const std::string& name : {"/dev/fd/" + number, "/proc/self/fd/" + number, "/dev/./fd//" + number,
+                                    upToRoot + "/dev/fd/" + number, at("link-to-fd")}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(writeFile(file, "the shell's longer output"));
+        EXPECT_TRUE(files.writeThrough(name, bytesOf(bytes)));
+        EXPECT_EQ(readFile(file), bytes);
+        EXPECT_EQ(inodeOf(file), inode);
+    }
+    EXPECT_TRUE(files.writeThrough("/dev/fd/" + number, zol::core::Payload()));
+    EXPECT_EQ(readFile(file), "");
+    ::close(fd);
+    std::vector<std::string> left = namesIn(root);
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = {"fifo", "link-to-fd", "redirected.txt"};
+    if (madeNull) {
+        expected.push_back("null");
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected) << "no temporary file may be left";
+}
+
+// A file the user may write keeps its inode where its folder takes no temporary file, or
+// refuses the rename over a file of another owner (a sticky folder). Root passes every DAC
+// check, so as root a child that has become nobody does the writing.
+TEST_F(DiskFileAccessTest, WriteThroughWritesInPlaceWhereTheFolderRefusesAReplace)
+{
+    const bool asRoot = ::geteuid() == 0;
+    struct Case {
+        std::string folder;
+        mode_t mode;
+    };
+    std::vector<Case> cases = {{"read-only", 0555}};
+    if (asRoot) {
+        cases.push_back({"sticky", 01777});
+    }
+    std::vector<ino_t> inodes;
+    for (const auto& c : cases) {
+        fs::create_directories(root / c.folder);
+        ASSERT_TRUE(writeFile(at(c.folder + "/dump.bin"), "old, longer content"));
+        ASSERT_EQ(::chmod(at(c.folder + "/dump.bin").c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(at(c.folder).c_str(), c.mode), 0);
+        inodes.push_back(inodeOf(at(c.folder + "/dump.bin")));
+    }
+    const auto writeAll = [&] {
+        int failed = 0;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            if (!files.writeThrough(at(cases[i].folder + "/dump.bin"), bytesOf("new"))) {
+                failed |= 1 << i;
+            }
+        }
+        return failed;
+    };
+    if (asRoot) {
+        ASSERT_EQ(::chmod(root.c_str(), 0755), 0);
+        const pid_t nobody = ::fork();
+        if (nobody == 0) {
+            const bool dropped = ::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
+                                 ::setresuid(65534, 65534, 65534) == 0;
+            ::_exit(dropped ? writeAll() : 100);
+        }
+        int status = -1;
+        ASSERT_EQ(::waitpid(nobody, &status, 0), nobody);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "bit i set: case i failed; 100: could not become nobody";
+    } else {
+        EXPECT_EQ(writeAll(), 0);
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].folder);
+        const std::string file = at(cases[i].folder + "/dump.bin");
+        EXPECT_EQ(readFile(file), "new");
+        EXPECT_EQ(inodeOf(file), inodes[i]);
+        EXPECT_EQ(namesIn(root / cases[i].folder), std::vector<std::string>{"dump.bin"});
+        ::chmod(at(cases[i].folder).c_str(), 0755);
+    }
+}
+
+TEST_F(DiskFileAccessTest, WriteThroughFailsForFoldersSocketsAndPathsThatCannotBeOpened)
+{
+    fs::create_directories(root / "folder");
+    fs::create_symlink(root / "folder", root / "link-to-folder");
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    struct sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = at("socket");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::vector<std::string> names = {"folder", "link-to-folder", "socket"};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        struct stat before {};
+        ASSERT_EQ(::lstat(at(name).c_str(), &before), 0);
+        EXPECT_FALSE(files.writeThrough(at(name), bytesOf("dump")));
+        struct stat after {};
+        ASSERT_EQ(::lstat(at(name).c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    EXPECT_FALSE(files.writeThrough(at("no/such/folder/dump.bin"), bytesOf("dump")));
+    EXPECT_FALSE(files.writeThrough("/proc/self", bytesOf("dump")));
+    ::close(listener);
+    std::vector<std::string> left = namesIn(root);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, names) << "no temporary file may be left";
+    EXPECT_TRUE(namesIn(root / "folder").empty());
 }
 
 } // namespace
