@@ -168,7 +168,10 @@ cli::framework::ObjectResult* MorvaSSDFeature::writePayloadFile(std::string resp
         const auto value = payload->attributes.find(xml::tags::Value);
         const zol::core::Payload bytes =
             value == payload->attributes.end() ? zol::core::Payload() : payloadBytes(value->second);
-        const bool saved = bytes.getSize() != 0 && files.writeWhole(destination, bytes);
+        // A name built from the reply is never followed through a link; the user's own path is
+        // written as the user means it, through a link, into a device or a FIFO.
+        const bool saved = bytes.getSize() != 0 && (namesFromReply ? files.writeWhole(destination, bytes)
+                                                                   : files.writeThrough(destination, bytes));
         if (!saved) {
             return errorResult(CODE_DRIVE_ENTRY, notWritten);
         }

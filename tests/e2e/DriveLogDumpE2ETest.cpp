@@ -240,9 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DriveCase>& info) { return std::string(info.param.name); });
 
 // The reply names the files, so none of its names may lead out of the working folder, hide a
-// file, cut a name short or go through a link planted there; an object without a name or key
-// writes "_.bin"; and a payload without bytes leaves the earlier dump of its name as it was.
-// One name is absolute, into the test's folder.
+// file, cut a name short, carry a control character or go through a link planted there; an object without a
+// name or key writes "_.bin"; and a payload without bytes leaves the earlier dump of its name as it was. One
+// name is absolute, into the test's folder.
 TEST(DriveLogDumpE2E, NamesFromTheReplyCannotLeaveTheWorkingFolder)
 {
     StandinRun drive;
@@ -268,6 +268,7 @@ TEST(DriveLogDumpE2E, NamesFromTheReplyCannotLeaveTheWorkingFolder)
                        {"_hidden_K", written(".hidden", "_hidden_K.bin")},
                        {"cut_short_K", written(std::string("cut\0short", 9), "cut_short_K.bin")},
                        {"_", written("", "_.bin")},
+                       {"new_line_[31m__K_", written("new\nline\x1b[31m\t", "new_line_[31m__K_.bin")},
                        {"nlog_KEEP", "Error: Failed to write nlog data to nlog_KEEP.bin"},
                        {"nlog_LINK", "Error: Failed to write nlog data to nlog_LINK.bin"}}),
               r.out);
@@ -276,6 +277,7 @@ TEST(DriveLogDumpE2E, NamesFromTheReplyCannotLeaveTheWorkingFolder)
                                          "reply.xml",
                                          "work/",
                                          "work/_.bin",
+                                         "work/new_line_[31m__K_.bin",
                                          "work/_._.._escaped_K.bin",
                                          "work/_hidden_K.bin",
                                          "work/" + absolute + ".bin",
@@ -288,6 +290,7 @@ TEST(DriveLogDumpE2E, NamesFromTheReplyCannotLeaveTheWorkingFolder)
     EXPECT_EQ("\x02", readFile(work + "/" + absolute + ".bin"));
     EXPECT_EQ("\x04", readFile(work + "/cut_short_K.bin"));
     EXPECT_EQ("\x05", readFile(work + "/_.bin"));
+    EXPECT_EQ("\x06", readFile(work + "/new_line_[31m__K_.bin"));
     EXPECT_EQ("earlier dump", readFile(work + "/nlog_KEEP.bin"));
     EXPECT_TRUE(fs::is_symlink(work + "/nlog_LINK.bin"));
     EXPECT_EQ("outside", readFile(base.at("outside.txt")));

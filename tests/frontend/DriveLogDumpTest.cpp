@@ -126,7 +126,7 @@ struct Saved {
     std::map<std::string, std::string> options; // "-destination", which comes with drive 0
     int32_t code;                               // the dump's: that of the last entry without a file
     std::string text;                           // the rendered result
-    std::vector<std::string> writes;            // every path written, in order
+    std::vector<std::string> writes;            // every path written, in order (the user's through)
     std::map<std::string, std::string> files;   // what the disk then holds, besides the configuration
 };
 
@@ -144,7 +144,9 @@ TEST_P(DriveLogDumpReplies, BecomeFilesAndOneEntryPerDrive)
     const auto shown = render(drive.run(NLOG, parsedCommand("dump", targets, GetParam().options)));
     EXPECT_EQ(GetParam().code, shown.code);
     EXPECT_EQ(GetParam().text, shown.text);
-    EXPECT_EQ(GetParam().writes, drive.files.writtenPaths());
+    const bool userPath = GetParam().options.count("-destination") != 0;
+    EXPECT_EQ(GetParam().writes, userPath ? drive.files.writtenThroughPaths() : drive.files.writtenPaths());
+    EXPECT_TRUE((userPath ? drive.files.writtenPaths() : drive.files.writtenThroughPaths()).empty());
     std::map<std::string, std::string> expected = GetParam().files;
     expected.emplace("nlog_EARLIER.bin", "earlier dump");
     for (const auto& file : expected) {

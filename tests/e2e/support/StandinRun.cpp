@@ -60,6 +60,10 @@ StandinRun::StandinRun() : folder("vexra-drive")
 StandinRun::~StandinRun()
 {
     cleanInstallFolder();
+    if (unprivileged) {
+        std::error_code ignored;
+        fs::permissions(installDir(), fs::perms::owner_all, ignored);
+    }
 }
 
 void StandinRun::cleanInstallFolder()
@@ -101,15 +105,35 @@ void StandinRun::configure(const std::string& enableLog, const std::string& logF
     writeFile(configFilePath(), configDocument(enableLog, logFile, enableLSIAdapter));
 }
 
+void StandinRun::asUnprivilegedUser()
+{
+    unprivileged = true;
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    std::error_code ignored;
+    fs::permissions(folder.path(), open, ignored);
+    fs::permissions(executable(), open, ignored);
+    fs::permissions(installDir(), open, ignored);
+    writeFile(folder.at("calls.log"), "");
+    fs::permissions(folder.at("calls.log"), fs::perms::all, ignored);
+    configure("false", "/var/log/ZOLI.log", "false");
+}
+
 ProcessResult StandinRun::run(const std::vector<std::string>& args, const std::string& input)
 {
-    std::vector<std::string> words = {KNOB_PREFIX + "LOG=" + folder.at("calls.log")};
+    std::vector<std::string> words;
+    if (unprivileged) {
+        const std::string id = std::to_string(UNPRIVILEGED_ID);
+        words = {"--reuid=" + id, "--regid=" + id, "--clear-groups", "/usr/bin/env"};
+    }
+    words.push_back(KNOB_PREFIX + "LOG=" + folder.at("calls.log"));
     for (const auto& knob : knobs) {
         words.push_back(KNOB_PREFIX + knob.first + "=" + knob.second);
     }
     words.push_back(executable());
     words.insert(words.end(), args.begin(), args.end());
-    return runProcess("/usr/bin/env", words, input, nullptr, workingFolder);
+    return runProcess(unprivileged ? "/usr/bin/setpriv" : "/usr/bin/env", words, input, nullptr,
+                      workingFolder);
 }
 
 std::vector<std::string> StandinRun::calls() const

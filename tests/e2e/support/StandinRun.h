@@ -33,6 +33,13 @@ public:
     // The folder the following runs work in, where a dump without a destination lands; ""
     // (the default) leaves them in the test's own.
     void workIn(const std::string& folderPath) { workingFolder = folderPath; }
+    // Makes the following runs those of the unprivileged user UNPRIVILEGED_ID (through
+    // setpriv), so that the kernel's permission checks bind on a suite run as root: the copied
+    // executable, its folder, the call log and the install folder are opened to that user,
+    // and the install folder gets a configuration file of defaults, which that user cannot
+    // write itself. The working folder is the test's to open.
+    void asUnprivilegedUser();
+    static constexpr unsigned UNPRIVILEGED_ID = 65534;
 
     // Runs the copied vexra with the words, the call log and the knobs in its environment.
     ProcessResult run(const std::vector<std::string>& args, const std::string& input = "");
@@ -54,6 +61,7 @@ private:
     TempFolder folder;
     std::map<std::string, std::string> knobs;
     std::string workingFolder;
+    bool unprivileged = false;
 };
 
 } // namespace vexra::test

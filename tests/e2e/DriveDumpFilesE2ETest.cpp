@@ -1,0 +1,208 @@
+// Where a dump's bytes go, on the built vexra against the stand-in: the user's own -destination
+// written as the user means it (through a link, to standard output, to a FIFO, in a folder the
+// user cannot write), one path never written twice, and the longest name a reply may build.
+// Crafted replies live in tests/e2e/fixtures/replies beside this suite.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/e2e/support/StandinRun.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
+#include "zol/core/Strings.h"
+
+using namespace vexra::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string NVME = "ZLVM8234005K1P0DGN";
+const std::string SATA = "SVRN7211004Q480BGN";
+const std::vector<std::string> NLOG_OF_DRIVE_0 = {"-morvassd", "0", "-nlog"};
+
+// The stand-in's nlog of drive 0: byte i is (0x20 + 31 i) mod 256, 256 bytes.
+std::string nlogOfDrive0()
+{
+    std::string bytes;
+    for (uint32_t i = 0; i < 256; ++i) {
+        bytes += static_cast<char>((0x20 + 31 * i) & 0xFF);
+    }
+    return bytes;
+}
+
+std::string entries(const std::vector<std::pair<std::string, std::string>>& lines)
+{
+    std::string text = "\n";
+    for (const auto& line : lines) {
+        text += line.first + " : " + line.second + "\n";
+    }
+    return text + "\n";
+}
+
+std::string written(const std::string& log, const std::string& path)
+{
+    return "Successfully written " + log + " data to " + path;
+}
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+ino_t inodeOf(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+class DriveDumpFilesE2E : public ::testing::Test {
+protected:
+    DriveDumpFilesE2E() : work("vexra-dump-files")
+    {
+        drive.besideExecutable();
+        drive.workIn(work.path());
+    }
+
+    // Serves the crafted reply, its placeholders filled, for every job.
+    void serve(const std::string& name, const std::string& placeholder = "", const std::string& text = "")
+    {
+        std::string reply = readFile(std::string(VEXRA_SOURCE_DIR) + "/tests/e2e/fixtures/replies/" + name);
+        ASSERT_FALSE(reply.empty()) << name;
+        if (!placeholder.empty()) {
+            zol::core::strings::replaceAll(reply, placeholder, text);
+        }
+        ASSERT_TRUE(writeFile(replyFile.at("reply.xml"), reply));
+        drive.knob("REPLY", replyFile.at("reply.xml"));
+    }
+
+    ProcessResult dumpTo(const std::string& destination)
+    {
+        std::vector<std::string> words = {"dump", "-destination", destination};
+        words.insert(words.end(), NLOG_OF_DRIVE_0.begin(), NLOG_OF_DRIVE_0.end());
+        return drive.run(words);
+    }
+
+    StandinRun drive;
+    TempFolder work;
+    TempFolder replyFile{"vexra-reply"};
+};
+
+// The link is the user's: it stays, and the file it points to takes the log whole.
+TEST_F(DriveDumpFilesE2E, DestinationThroughALinkWritesWhereItPoints)
+{
+    ASSERT_TRUE(writeFile(work.at("real.bin"), "older log"));
+    fs::create_symlink("real.bin", work.at("link.bin"));
+    const auto r = dumpTo("link.bin");
+    EXPECT_EQ(0, r.exitCode);
+    EXPECT_EQ(entries({{"nlog_" + NVME, written("nlog", "link.bin")}}), r.out);
+    EXPECT_TRUE(fs::is_symlink(work.at("link.bin")));
+    EXPECT_EQ(nlogOfDrive0(), readFile(work.at("real.bin")));
+    EXPECT_EQ((std::vector<std::string>{"link.bin", "real.bin"}), namesIn(work.path()));
+}
+
+TEST_F(DriveDumpFilesE2E, DestinationStandardOutputCarriesTheBytesBeforeTheResult)
+{
+    const auto r = dumpTo("/dev/stdout");
+    EXPECT_EQ(0, r.exitCode);
+    EXPECT_EQ(nlogOfDrive0() + entries({{"nlog_" + NVME, written("nlog", "/dev/stdout")}}), r.out);
+}
+
+// The read end is open before the tool runs, so its write neither blocks nor waits for us.
+TEST_F(DriveDumpFilesE2E, DestinationFifoIsWrittenForItsReader)
+{
+    const std::string fifo = work.at("pipe");
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const auto r = dumpTo(fifo);
+    std::string received;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(reader, chunk, sizeof chunk)) > 0;) {
+        received.append(chunk, static_cast<std::string::size_type>(n));
+    }
+    ::close(reader);
+    EXPECT_EQ(0, r.exitCode);
+    EXPECT_EQ(entries({{"nlog_" + NVME, written("nlog", fifo)}}), r.out);
+    EXPECT_EQ(nlogOfDrive0(), received);
+}
+
+// No temporary file can be made beside it, so the file is written where it is, and stays the
+// same file. Root ignores folder permissions, so a root suite runs the tool as another user.
+TEST_F(DriveDumpFilesE2E, ExistingFileInAFolderTheUserCannotWriteIsWrittenInPlace)
+{
+    const std::string folder = work.at("readonly");
+    const std::string file = folder + "/log.bin";
+    fs::create_directory(folder);
+    ASSERT_TRUE(writeFile(file, "older log"));
+    ASSERT_EQ(0, ::chmod(file.c_str(), 0666));
+    ASSERT_EQ(0, ::chmod(folder.c_str(), 0555));
+    ASSERT_EQ(0, ::chmod(work.path().c_str(), 0755));
+    if (::geteuid() == 0) {
+        drive.asUnprivilegedUser();
+    }
+    const ino_t before = inodeOf(file);
+
+    const auto r = dumpTo("readonly/log.bin");
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(0, r.exitCode) << r.out << r.err;
+    EXPECT_EQ(entries({{"nlog_" + NVME, written("nlog", "readonly/log.bin")}}), r.out);
+    EXPECT_EQ(nlogOfDrive0(), readFile(file));
+    EXPECT_EQ(before, inodeOf(file));
+    EXPECT_EQ(std::vector<std::string>{"log.bin"}, namesIn(folder));
+}
+
+// A library that ignores the one drive asked for answers two: the first keeps the path, and the
+// second may not overwrite it under a success.
+TEST_F(DriveDumpFilesE2E, OnePathTakesOnlyTheFirstDriveObject)
+{
+    serve("dump_two_drives.xml");
+    const auto r = dumpTo("one.bin");
+    EXPECT_EQ(3, r.exitCode);
+    EXPECT_EQ(entries({{"nlog_" + NVME, written("nlog", "one.bin")},
+                       {"nlog_" + SATA, "Error: Failed to write nlog data to one.bin"}}),
+              r.out);
+    EXPECT_EQ("\x01\x02", readFile(work.at("one.bin")));
+    EXPECT_EQ(std::vector<std::string>{"one.bin"}, namesIn(work.path()));
+}
+
+// A name of 254 bytes is a valid file name, and the replace's temporary file must not make it
+// too long; one byte more than a name may hold fails without leaving anything.
+TEST_F(DriveDumpFilesE2E, LongestNameFromTheReplyIsWritten)
+{
+    const std::string suffix = "_K.bin";
+    for (const std::string::size_type length : {std::string::size_type{254}, std::string::size_type{256}}) {
+        const std::string name(length - suffix.size(), 'n');
+        serve("dump_named.xml", "@NAME@", name);
+        const auto r = drive.run({"dump", "-nlog"});
+        if (length == 254) {
+            EXPECT_EQ(0, r.exitCode);
+            EXPECT_EQ(entries({{name + "_K", written(name, name + suffix)}}), r.out);
+            EXPECT_EQ("\x0A\x0B\x0C", readFile(work.at(name + suffix)));
+            EXPECT_EQ(std::vector<std::string>{name + suffix}, namesIn(work.path()));
+        } else {
+            EXPECT_EQ(3, r.exitCode);
+            EXPECT_EQ(
+                entries({{name + "_K", "Error: Failed to write " + name + " data to " + name + suffix}}),
+                r.out);
+            EXPECT_EQ(std::vector<std::string>{std::string(254 - suffix.size(), 'n') + suffix},
+                      namesIn(work.path()));
+        }
+    }
+}
+
+} // namespace
