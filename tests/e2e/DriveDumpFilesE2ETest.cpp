@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/e2e/support/DriveCase.h"
 #include "tests/e2e/support/StandinRun.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
@@ -38,20 +39,6 @@ std::string nlogOfDrive0()
         bytes += static_cast<char>((0x20 + 31 * i) & 0xFF);
     }
     return bytes;
-}
-
-std::string entries(const std::vector<std::pair<std::string, std::string>>& lines)
-{
-    std::string text = "\n";
-    for (const auto& line : lines) {
-        text += line.first + " : " + line.second + "\n";
-    }
-    return text + "\n";
-}
-
-std::string written(const std::string& log, const std::string& path)
-{
-    return "Successfully written " + log + " data to " + path;
 }
 
 std::vector<std::string> namesIn(const std::string& folder)
@@ -78,16 +65,15 @@ protected:
         drive.workIn(work.path());
     }
 
-    // Serves the crafted reply, its placeholders filled, for every job.
+    // Serves the crafted reply, its placeholder filled, for every job.
     void serve(const std::string& name, const std::string& placeholder = "", const std::string& text = "")
     {
-        std::string reply = readFile(std::string(VEXRA_SOURCE_DIR) + "/tests/e2e/fixtures/replies/" + name);
+        std::string reply = replyFixture(name);
         ASSERT_FALSE(reply.empty()) << name;
         if (!placeholder.empty()) {
             zol::core::strings::replaceAll(reply, placeholder, text);
         }
-        ASSERT_TRUE(writeFile(replyFile.at("reply.xml"), reply));
-        drive.knob("REPLY", replyFile.at("reply.xml"));
+        drive.serve(reply);
     }
 
     ProcessResult dumpTo(const std::string& destination)
@@ -99,7 +85,6 @@ protected:
 
     StandinRun drive;
     TempFolder work;
-    TempFolder replyFile{"vexra-reply"};
 };
 
 // The link is the user's: it stays, and the file it points to takes the log whole.
@@ -109,7 +94,7 @@ TEST_F(DriveDumpFilesE2E, DestinationThroughALinkWritesWhereItPoints)
     fs::create_symlink("real.bin", work.at("link.bin"));
     const auto r = dumpTo("link.bin");
     EXPECT_EQ(0, r.exitCode);
-    EXPECT_EQ(entries({{"nlog_" + NVME, written("nlog", "link.bin")}}), r.out);
+    EXPECT_EQ(dumpShows({{"nlog_" + NVME, dumpWritten("nlog", "link.bin")}}), r.out);
     EXPECT_TRUE(fs::is_symlink(work.at("link.bin")));
     EXPECT_EQ(nlogOfDrive0(), readFile(work.at("real.bin")));
     EXPECT_EQ((std::vector<std::string>{"link.bin", "real.bin"}), namesIn(work.path()));
@@ -119,7 +104,7 @@ TEST_F(DriveDumpFilesE2E, DestinationStandardOutputCarriesTheBytesBeforeTheResul
 {
     const auto r = dumpTo("/dev/stdout");
     EXPECT_EQ(0, r.exitCode);
-    EXPECT_EQ(nlogOfDrive0() + entries({{"nlog_" + NVME, written("nlog", "/dev/stdout")}}), r.out);
+    EXPECT_EQ(nlogOfDrive0() + dumpShows({{"nlog_" + NVME, dumpWritten("nlog", "/dev/stdout")}}), r.out);
 }
 
 // The read end is open before the tool runs, so its write neither blocks nor waits for us.
@@ -137,7 +122,7 @@ TEST_F(DriveDumpFilesE2E, DestinationFifoIsWrittenForItsReader)
     }
     ::close(reader);
     EXPECT_EQ(0, r.exitCode);
-    EXPECT_EQ(entries({{"nlog_" + NVME, written("nlog", fifo)}}), r.out);
+    EXPECT_EQ(dumpShows({{"nlog_" + NVME, dumpWritten("nlog", fifo)}}), r.out);
     EXPECT_EQ(nlogOfDrive0(), received);
 }
 
@@ -160,7 +145,7 @@ TEST_F(DriveDumpFilesE2E, ExistingFileInAFolderTheUserCannotWriteIsWrittenInPlac
     const auto r = dumpTo("readonly/log.bin");
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(0, r.exitCode) << r.out << r.err;
-    EXPECT_EQ(entries({{"nlog_" + NVME, written("nlog", "readonly/log.bin")}}), r.out);
+    EXPECT_EQ(dumpShows({{"nlog_" + NVME, dumpWritten("nlog", "readonly/log.bin")}}), r.out);
     EXPECT_EQ(nlogOfDrive0(), readFile(file));
     EXPECT_EQ(before, inodeOf(file));
     EXPECT_EQ(std::vector<std::string>{"log.bin"}, namesIn(folder));
@@ -173,8 +158,8 @@ TEST_F(DriveDumpFilesE2E, OnePathTakesOnlyTheFirstDriveObject)
     serve("dump_two_drives.xml");
     const auto r = dumpTo("one.bin");
     EXPECT_EQ(3, r.exitCode);
-    EXPECT_EQ(entries({{"nlog_" + NVME, written("nlog", "one.bin")},
-                       {"nlog_" + SATA, "Error: Failed to write nlog data to one.bin"}}),
+    EXPECT_EQ(dumpShows({{"nlog_" + NVME, dumpWritten("nlog", "one.bin")},
+                         {"nlog_" + SATA, "Error: Failed to write nlog data to one.bin"}}),
               r.out);
     EXPECT_EQ("\x01\x02", readFile(work.at("one.bin")));
     EXPECT_EQ(std::vector<std::string>{"one.bin"}, namesIn(work.path()));
@@ -191,13 +176,13 @@ TEST_F(DriveDumpFilesE2E, LongestNameFromTheReplyIsWritten)
         const auto r = drive.run({"dump", "-nlog"});
         if (length == 254) {
             EXPECT_EQ(0, r.exitCode);
-            EXPECT_EQ(entries({{name + "_K", written(name, name + suffix)}}), r.out);
+            EXPECT_EQ(dumpShows({{name + "_K", dumpWritten(name, name + suffix)}}), r.out);
             EXPECT_EQ("\x0A\x0B\x0C", readFile(work.at(name + suffix)));
             EXPECT_EQ(std::vector<std::string>{name + suffix}, namesIn(work.path()));
         } else {
             EXPECT_EQ(3, r.exitCode);
             EXPECT_EQ(
-                entries({{name + "_K", "Error: Failed to write " + name + " data to " + name + suffix}}),
+                dumpShows({{name + "_K", "Error: Failed to write " + name + " data to " + name + suffix}}),
                 r.out);
             EXPECT_EQ(std::vector<std::string>{std::string(254 - suffix.size(), 'n') + suffix},
                       namesIn(work.path()));

@@ -44,14 +44,12 @@ TEST_P(DriveFailureCodesE2E, EndWithAFailureStatus)
     const TempFolder work("vexra-failures");
     drive.workIn(work.path());
     if (!c.reply.empty()) {
-        std::string reply =
-            readFile(std::string(VEXRA_SOURCE_DIR) + "/tests/e2e/fixtures/replies/" + c.reply);
+        std::string reply = replyFixture(c.reply);
         ASSERT_FALSE(reply.empty()) << c.reply;
         for (const auto& fill : c.fill) {
             zol::core::strings::replaceAll(reply, fill.first, fill.second);
         }
-        ASSERT_TRUE(writeFile(work.at("reply.xml"), reply));
-        drive.knob("REPLY", work.at("reply.xml"));
+        drive.serve(reply);
     }
 
     const auto r = drive.run(c.words);
@@ -113,35 +111,36 @@ INSTANTIATE_TEST_SUITE_P(
         // Several drives: the drive that failed first is not hidden by one that succeeds.
         FailureCase{"EarlierDriveFailed", {"show", "-smart", "C2"}, "", {}, 36, SMART_C2, 1},
         // Dumps that saved no file.
-        FailureCase{
-            "DumpPayloadThatDoesNotDecode",
-            {"dump", "-morvassd", "0", "-nlog"},
-            "dump_undecodable_payload.xml",
-            {},
-            3,
-            "\nnlog_ZLVM8234005K1P0DGN : Error: Failed to write nlog data to nlog_ZLVM8234005K1P0DGN.bin\n\n",
-            1},
+        FailureCase{"DumpPayloadThatDoesNotDecode",
+                    {"dump", "-morvassd", "0", "-nlog"},
+                    "dump_undecodable_payload.xml",
+                    {},
+                    3,
+                    dumpShows({{"nlog_ZLVM8234005K1P0DGN",
+                                "Error: Failed to write nlog data to nlog_ZLVM8234005K1P0DGN.bin"}}),
+                    1},
         FailureCase{"DumpToAMissingFolder",
                     {"dump", "-destination", "/nonexistent/x.bin", "-morvassd", "0", "-nlog"},
                     "",
                     {},
                     3,
-                    "\nnlog_ZLVM8234005K1P0DGN : Error: Failed to write nlog data to /nonexistent/x.bin\n\n",
+                    dumpShows({{"nlog_ZLVM8234005K1P0DGN",
+                                "Error: Failed to write nlog data to /nonexistent/x.bin"}}),
                     1},
         FailureCase{"DumpToAFullDisk",
                     {"dump", "-destination", "/dev/full", "-morvassd", "0", "-nlog"},
                     "",
                     {},
                     3,
-                    "\nnlog_ZLVM8234005K1P0DGN : Error: Failed to write nlog data to /dev/full\n\n",
+                    dumpShows({{"nlog_ZLVM8234005K1P0DGN", "Error: Failed to write nlog data to /dev/full"}}),
                     1},
         FailureCase{"DumpTheDriveDoesNotSupport",
                     {"dump", "-morvassd", "1", "-telemetrylog"},
                     "",
                     {},
                     3,
-                    "\nTelemetryLog_SVRN7211004Q480BGN : Error: The selected drive does not support this "
-                    "feature.\n\n",
+                    dumpShows({{"TelemetryLog_SVRN7211004Q480BGN",
+                                "Error: The selected drive does not support this feature."}}),
                     1},
         // A bare hexadecimal prefix is refused wherever the tool checks a number; nothing is sent.
         unfinished("FormatLbaFormat", {"start", "-f", "-morvassd", "0", "-nvmeformat", "LBAFormat=0x"},

@@ -38,21 +38,6 @@ std::string pattern(uint32_t seed, uint32_t length)
     return bytes;
 }
 
-// What vexra prints for a dump with these entries.
-std::string entries(const std::vector<std::pair<std::string, std::string>>& lines)
-{
-    std::string text = "\n";
-    for (const auto& line : lines) {
-        text += line.first + " : " + line.second + "\n";
-    }
-    return text + "\n";
-}
-
-std::string written(const std::string& log, const std::string& path)
-{
-    return "Successfully written " + log + " data to " + path;
-}
-
 // Every entry below folder, folders with a final "/", sorted.
 std::vector<std::string> entriesIn(const std::string& folder)
 {
@@ -113,72 +98,73 @@ TEST_P(DriveLogDumpE2E, WritesEachDrivesBytesAndTellsEveryOutcome)
 INSTANTIATE_TEST_SUITE_P(
     Table, DriveLogDumpE2E,
     ::testing::Values(
-        Dump{"TelemetryOfEveryDrive",
-             {"dump", "-telemetrylog"},
-             "TelemetryLog",
-             {},
-             3,
-             entries({{"TelemetryLog_" + NVME, written("TelemetryLog", "TelemetryLog_" + NVME + ".bin")},
-                      {"TelemetryLog_" + SATA, NOT_SUPPORTED}}),
-             {{"TelemetryLog_" + NVME + ".bin", 0x10, 512}}},
+        Dump{
+            "TelemetryOfEveryDrive",
+            {"dump", "-telemetrylog"},
+            "TelemetryLog",
+            {},
+            3,
+            dumpShows({{"TelemetryLog_" + NVME, dumpWritten("TelemetryLog", "TelemetryLog_" + NVME + ".bin")},
+                       {"TelemetryLog_" + SATA, NOT_SUPPORTED}}),
+            {{"TelemetryLog_" + NVME + ".bin", 0x10, 512}}},
         Dump{"NlogOfEveryDrive",
              {"dump", "-nlog"},
              "Nlog",
              {},
              0,
-             entries({{"nlog_" + NVME, written("nlog", "nlog_" + NVME + ".bin")},
-                      {"nlog_" + SATA, written("nlog", "nlog_" + SATA + ".bin")}}),
+             dumpShows({{"nlog_" + NVME, dumpWritten("nlog", "nlog_" + NVME + ".bin")},
+                        {"nlog_" + SATA, dumpWritten("nlog", "nlog_" + SATA + ".bin")}}),
              {{"nlog_" + NVME + ".bin", 0x20, 256}, {"nlog_" + SATA + ".bin", 0x28, 256}}},
         Dump{"EventLogOfOneDrive",
              {"dump", "-morvassd", "1", "-eventlog"},
              "EventLog",
              {},
              0,
-             entries({{"eventlog_" + SATA, written("eventlog", "eventlog_" + SATA + ".bin")}}),
+             dumpShows({{"eventlog_" + SATA, dumpWritten("eventlog", "eventlog_" + SATA + ".bin")}}),
              {{"eventlog_" + SATA + ".bin", 0x38, 128}}},
         Dump{"AssertLogWithoutPayloadOnTheSataDrive",
              {"dump", "-assertlog"},
              "AssertLog",
              {},
              3,
-             entries({{"assert_" + NVME, written("assert", "assert_" + NVME + ".bin")},
-                      {"assert_" + SATA, "Error: No Payload data found"}}),
+             dumpShows({{"assert_" + NVME, dumpWritten("assert", "assert_" + NVME + ".bin")},
+                        {"assert_" + SATA, "Error: No Payload data found"}}),
              {{"assert_" + NVME + ".bin", 0x40, 64}}},
         Dump{"GeneralPurposeLogOfEveryDrive",
              {"dump", "-gpl", "0x30"},
              "GPL",
              {"LogAddress=0x30"},
              3,
-             entries({{"gpl_" + NVME, NOT_SUPPORTED},
-                      {"gpl_" + SATA, written("gpl", "gpl_" + SATA + ".bin")}}),
+             dumpShows({{"gpl_" + NVME, NOT_SUPPORTED},
+                        {"gpl_" + SATA, dumpWritten("gpl", "gpl_" + SATA + ".bin")}}),
              {{"gpl_" + SATA + ".bin", 0x38, 512}}},
         Dump{"GeneralPurposeLogPageAndSectors",
              {"dump", "-morvassd", "1", "-gpl", "16", "PageNum=2", "SectorCount=0x2"},
              "GPL",
              {"LogAddress=16", "PageNum=2", "SectorCount=0x2"},
              0,
-             entries({{"gpl_" + SATA, written("gpl", "gpl_" + SATA + ".bin")}}),
+             dumpShows({{"gpl_" + SATA, dumpWritten("gpl", "gpl_" + SATA + ".bin")}}),
              {{"gpl_" + SATA + ".bin", 16 + 2 + 8, 1024}}},
         Dump{"GeneralPurposeLogRangeRefusedByTheDrive",
              {"dump", "-morvassd", "1", "-gpl", "1", "SectorCount=17"},
              "GPL",
              {"LogAddress=1", "SectorCount=17"},
              14,
-             entries({{"gpl_" + SATA, "Error: Request is out of bounds."}}),
+             dumpShows({{"gpl_" + SATA, "Error: Request is out of bounds."}}),
              {}},
         Dump{"DestinationOfOneDriveBySerialNumber",
              {"dump", "-destination", "logs/nlog.bin", "-morvassd", "zlvm8234005k1p0dgn", "-nlog"},
              "Nlog",
              {},
              0,
-             entries({{"nlog_" + NVME, written("nlog", "logs/nlog.bin")}}),
+             dumpShows({{"nlog_" + NVME, dumpWritten("nlog", "logs/nlog.bin")}}),
              {{"logs/nlog.bin", 0x20, 256}}},
         Dump{"DestinationOfADriveThatFails",
              {"dump", "-destination", "telemetry.bin", "-morvassd", "1", "-telemetrylog"},
              "TelemetryLog",
              {},
              3,
-             entries({{"TelemetryLog_" + SATA, NOT_SUPPORTED}}),
+             dumpShows({{"TelemetryLog_" + SATA, NOT_SUPPORTED}}),
              {}}),
     [](const ::testing::TestParamInfo<Dump>& info) { return std::string(info.param.name); });
 
@@ -263,14 +249,14 @@ TEST(DriveLogDumpE2E, NamesFromTheReplyCannotLeaveTheWorkingFolder)
     EXPECT_EQ(3, r.exitCode) << "two drives saved no file";
     std::string absolute = base.path() + "/absolute_K";
     std::replace(absolute.begin(), absolute.end(), '/', '_');
-    EXPECT_EQ(entries({{"_._.._escaped_K", written("../../escaped", "_._.._escaped_K.bin")},
-                       {absolute, written(base.path() + "/absolute", absolute + ".bin")},
-                       {"_hidden_K", written(".hidden", "_hidden_K.bin")},
-                       {"cut_short_K", written(std::string("cut\0short", 9), "cut_short_K.bin")},
-                       {"_", written("", "_.bin")},
-                       {"new_line_[31m__K_", written("new\nline\x1b[31m\t", "new_line_[31m__K_.bin")},
-                       {"nlog_KEEP", "Error: Failed to write nlog data to nlog_KEEP.bin"},
-                       {"nlog_LINK", "Error: Failed to write nlog data to nlog_LINK.bin"}}),
+    EXPECT_EQ(dumpShows({{"_._.._escaped_K", dumpWritten("../../escaped", "_._.._escaped_K.bin")},
+                         {absolute, dumpWritten(base.path() + "/absolute", absolute + ".bin")},
+                         {"_hidden_K", dumpWritten(".hidden", "_hidden_K.bin")},
+                         {"cut_short_K", dumpWritten(std::string("cut\0short", 9), "cut_short_K.bin")},
+                         {"_", dumpWritten("", "_.bin")},
+                         {"new_line_[31m__K_", dumpWritten("new\nline\x1b[31m\t", "new_line_[31m__K_.bin")},
+                         {"nlog_KEEP", "Error: Failed to write nlog data to nlog_KEEP.bin"},
+                         {"nlog_LINK", "Error: Failed to write nlog data to nlog_LINK.bin"}}),
               r.out);
 
     std::vector<std::string> expected = {"outside.txt",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/support/StandinRun.h"
+#include "tests/support/Process.h"
 #include "tests/support/RequestProperties.h"
 
 namespace vexra::test {
@@ -44,6 +45,25 @@ std::string sataDriveShows(const std::string& body)
 std::string errorShows(const std::string& message)
 {
     return "Error: " + message + "\n";
+}
+
+std::string dumpShows(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::string text = "\n";
+    for (const auto& entry : entries) {
+        text += entry.first + " : " + entry.second + "\n";
+    }
+    return text + "\n";
+}
+
+std::string dumpWritten(const std::string& log, const std::string& path)
+{
+    return "Successfully written " + log + " data to " + path;
+}
+
+std::string replyFixture(const std::string& name)
+{
+    return readFile(std::string(VEXRA_SOURCE_DIR) + "/tests/e2e/fixtures/replies/" + name);
 }
 
 } // namespace vexra::test

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vexra::test {
@@ -28,5 +29,13 @@ std::string sataDriveShows(const std::string& body);
 
 // The output of a refusal made before anything is sent.
 std::string errorShows(const std::string& message);
+
+// The output of a dump with these entries (key, text), and the text of an entry whose file
+// was written.
+std::string dumpShows(const std::vector<std::pair<std::string, std::string>>& entries);
+std::string dumpWritten(const std::string& log, const std::string& path);
+
+// The text of a crafted reply of tests/e2e/fixtures/replies; empty when there is none.
+std::string replyFixture(const std::string& name);
 
 } // namespace vexra::test

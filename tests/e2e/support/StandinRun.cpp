@@ -105,6 +105,12 @@ void StandinRun::configure(const std::string& enableLog, const std::string& logF
     writeFile(configFilePath(), configDocument(enableLog, logFile, enableLSIAdapter));
 }
 
+void StandinRun::serve(const std::string& reply)
+{
+    writeFile(folder.at("reply.xml"), reply);
+    knob("REPLY", folder.at("reply.xml"));
+}
+
 void StandinRun::asUnprivilegedUser()
 {
     unprivileged = true;

@@ -30,6 +30,8 @@ public:
                    const std::string& enableLSIAdapter);
     // Sets one of the stand-in's VEXRA_STANDIN_ knobs for the following runs ("REPLY", "RECEIVE", ...).
     void knob(const std::string& name, const std::string& value) { knobs[name] = value; }
+    // Has the stand-in answer every job of the following runs with this reply text.
+    void serve(const std::string& reply);
     // The folder the following runs work in, where a dump without a destination lands; ""
     // (the default) leaves them in the test's own.
     void workIn(const std::string& folderPath) { workingFolder = folderPath; }
