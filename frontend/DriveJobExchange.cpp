@@ -197,7 +197,8 @@ int32_t MorvaSSDFeature::replyStatusCode(const std::string& code)
     if (!zol::core::strings::isDecimal(code)) {
         return CODE_JOB_FAILED;
     }
-    // Leading zeros make a number too long for 64 bits no less a number.
+    // Leading zeros are dropped first, so that no count of them can make a small code too long
+    // to read.
     const std::string::size_type digits = code.find_first_not_of('0');
     if (digits == std::string::npos) {
         return OK;

@@ -104,8 +104,11 @@ cli::framework::ResultBase* MorvaSSDFeature::xmlToResult(const zol::core::xml::X
             result->insert(key, text);
         } else if (zol::core::strings::equals(key, STATUS_MESSAGE, true)) {
             result->insert(STATUS_ENTRY, text);
-        } else if (zol::core::strings::equals(key, STATUS_CODE, true) && replyStatusCode(text) != 0) {
-            result->setErrorCode(replyStatusCode(text));
+        } else if (zol::core::strings::equals(key, STATUS_CODE, true)) {
+            const int32_t code = replyStatusCode(text);
+            if (code != 0) {
+                result->setErrorCode(code);
+            }
         }
     }
 

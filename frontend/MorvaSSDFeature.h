@@ -154,10 +154,10 @@ public:
     // bytes of a dump reply: to destination when it is not empty, written as the user means
     // it (FileAccess::writeThrough), else to a file named from the object's "name" and "key"
     // in the working folder, made safe as a file name and never followed through a link
-    // (FileAccess::writeWhole), which destination then holds. A path is written once: a later drive object for it is
-    // refused. One entry per drive object tells where the bytes went or why they did not; the
-    // result's code is 0 when every drive object saved its file, else that of the last one
-    // that did not: the library's code for the drive, or 3.
+    // (FileAccess::writeWhole), which destination then holds. A path is written once: a later
+    // drive object for it is refused. One entry per drive object tells where the bytes went or
+    // why they did not; the result's code is 0 when every drive object saved its file, else
+    // that of the last one that did not: the library's code for the drive, or 3.
     cli::framework::ResultBase* dumpBinaryLog(const std::string& jobName,
                                               const cli::framework::ParsedCommand& parsed);
     cli::framework::ObjectResult* writePayloadFile(std::string response, std::string& destination);
