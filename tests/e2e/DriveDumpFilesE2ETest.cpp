@@ -1,6 +1,7 @@
 // Where a dump's bytes go, on the built vexra against the stand-in: the user's own -destination
-// written as the user means it (through a link, to standard output, to a FIFO, in a folder the
-// user cannot write), one path never written twice, and the longest name a reply may build.
+// written as the user means it (through a link, to standard output and other open descriptors
+// however the shell set them up, to a FIFO, under /dev, in a folder the user cannot write), one
+// path never written twice, and the longest name a reply may build.
 // Crafted replies live in tests/e2e/fixtures/replies beside this suite.
 
 #include <gtest/gtest.h>
@@ -76,11 +77,16 @@ protected:
         drive.serve(reply);
     }
 
-    ProcessResult dumpTo(const std::string& destination)
+    static std::vector<std::string> dumpWords(const std::string& destination)
     {
         std::vector<std::string> words = {"dump", "-destination", destination};
         words.insert(words.end(), NLOG_OF_DRIVE_0.begin(), NLOG_OF_DRIVE_0.end());
-        return drive.run(words);
+        return words;
+    }
+    ProcessResult dumpTo(const std::string& destination) { return drive.run(dumpWords(destination)); }
+    static std::string written(const std::string& destination)
+    {
+        return dumpShows({{"nlog_" + NVME, dumpWritten("nlog", destination)}});
     }
 
     StandinRun drive;
@@ -105,6 +111,50 @@ TEST_F(DriveDumpFilesE2E, DestinationStandardOutputCarriesTheBytesBeforeTheResul
     const auto r = dumpTo("/dev/stdout");
     EXPECT_EQ(0, r.exitCode);
     EXPECT_EQ(nlogOfDrive0() + dumpShows({{"nlog_" + NVME, dumpWritten("nlog", "/dev/stdout")}}), r.out);
+}
+
+// The log goes through the descriptor the shell opened, at its offset: before the result text in
+// a file made by ">", after what a file held with ">>". A reopen would write both at offset 0.
+TEST_F(DriveDumpFilesE2E, DestinationStandardOutputRedirectedToAFileKeepsEveryByteInOrder)
+{
+    for (const std::string redirection : {">", ">>"}) {
+        SCOPED_TRACE(redirection);
+        const std::string earlier = redirection == ">" ? "" : "EARLIER";
+        ASSERT_TRUE(writeFile(work.at("out.bin"), redirection == ">" ? "older, to be emptied" : earlier));
+        const auto r = drive.runInShell("", dumpWords("/dev/stdout"), redirection + " out.bin");
+        EXPECT_EQ(0, r.exitCode) << r.err;
+        EXPECT_EQ("", r.out);
+        EXPECT_EQ(earlier + nlogOfDrive0() + written("/dev/stdout"), readFile(work.at("out.bin")));
+    }
+}
+
+TEST_F(DriveDumpFilesE2E, DestinationOfAnOpenDescriptorIsWrittenThroughItAndAClosedOneFails)
+{
+    const auto open = drive.runInShell("", dumpWords("/dev/fd/3"), "3> fd3.bin");
+    EXPECT_EQ(0, open.exitCode) << open.err;
+    EXPECT_EQ(written("/dev/fd/3"), open.out);
+    EXPECT_EQ(nlogOfDrive0(), readFile(work.at("fd3.bin")));
+
+    const auto closed = drive.runInShell("", dumpWords("/dev/fd/9"), "9>&-");
+    EXPECT_EQ(3, closed.exitCode);
+    EXPECT_EQ(dumpShows({{"nlog_" + NVME, "Error: Failed to write nlog data to /dev/fd/9"}}), closed.out);
+    EXPECT_EQ(std::vector<std::string>{"fd3.bin"}, namesIn(work.path()));
+}
+
+// /dev/shm holds regular files: a new one there is made like anywhere else.
+TEST_F(DriveDumpFilesE2E, DestinationNewFileUnderDevIsCreated)
+{
+    if (::access("/dev/shm", W_OK) != 0) {
+        GTEST_SKIP() << "no writable /dev/shm here";
+    }
+    const std::string file = "/dev/shm/vexra-dump-" + std::to_string(::getpid()) + ".bin";
+    ::unlink(file.c_str());
+    const auto r = dumpTo(file);
+    const std::string saved = readFile(file);
+    ::unlink(file.c_str());
+    EXPECT_EQ(0, r.exitCode);
+    EXPECT_EQ(written(file), r.out);
+    EXPECT_EQ(nlogOfDrive0(), saved);
 }
 
 // The read end is open before the tool runs, so its write neither blocks nor waits for us.
@@ -147,6 +197,40 @@ TEST_F(DriveDumpFilesE2E, ExistingFileInAFolderTheUserCannotWriteIsWrittenInPlac
     EXPECT_EQ(0, r.exitCode) << r.out << r.err;
     EXPECT_EQ(dumpShows({{"nlog_" + NVME, dumpWritten("nlog", "readonly/log.bin")}}), r.out);
     EXPECT_EQ(nlogOfDrive0(), readFile(file));
+    EXPECT_EQ(before, inodeOf(file));
+    EXPECT_EQ(std::vector<std::string>{"log.bin"}, namesIn(folder));
+}
+
+// Written in place, the file is first given room for the whole log: a file-size limit (SIGXFSZ
+// ignored, so the write itself fails) refuses the dump before a byte of the old file goes.
+TEST_F(DriveDumpFilesE2E, ExistingFileWrittenInPlaceKeepsItsBytesWhenTheWriteFails)
+{
+    const std::string folder = work.at("readonly");
+    const std::string file = folder + "/log.bin";
+    fs::create_directory(folder);
+    const std::string older(5000, 'o');
+    ASSERT_TRUE(writeFile(file, older));
+    ASSERT_EQ(0, ::chmod(file.c_str(), 0666));
+    ASSERT_EQ(0, ::chmod(folder.c_str(), 0555));
+    ASSERT_EQ(0, ::chmod(work.path().c_str(), 0755));
+    if (::geteuid() == 0) {
+        drive.asUnprivilegedUser();
+    }
+    // 96 KiB of log against a limit of 64 blocks, 32 or 64 KiB as the shell counts them.
+    std::string payload;
+    for (uint32_t i = 0; i < 96 * 1024; ++i) {
+        payload += "5A";
+    }
+    serve("dump_payload.xml", "@PAYLOAD@", payload);
+    const ino_t before = inodeOf(file);
+
+    const auto r = drive.runInShell("ulimit -f 64; trap '' XFSZ;", dumpWords("readonly/log.bin"), "");
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(3, r.exitCode) << r.err;
+    EXPECT_EQ(dumpShows({{"nlog_" + NVME, "Error: Failed to write nlog data to readonly/log.bin"}}), r.out);
+    const std::string left = readFile(file);
+    EXPECT_TRUE(left == older) << left.size() << " bytes, " << std::count(left.begin(), left.end(), 'Z')
+                               << " of them from the new log";
     EXPECT_EQ(before, inodeOf(file));
     EXPECT_EQ(std::vector<std::string>{"log.bin"}, namesIn(folder));
 }

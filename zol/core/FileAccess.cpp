@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include <boost/filesystem/path.hpp>
@@ -189,15 +190,19 @@ Replace linkOverTarget(int fd, const std::string& folder, const std::string& tar
             break;
         }
     }
-    const bool closed = ::close(fd) == 0;
     if (!linked) {
+        ::close(fd);
         return Replace::FAILED;
     }
-    if (closed && std::rename(name.c_str(), target.c_str()) == 0) {
+    // The rename comes straight after the link, so the short name lives only between two
+    // calls; the content was synced before, so the close has nothing left to report.
+    if (std::rename(name.c_str(), target.c_str()) == 0) {
+        ::close(fd);
         return Replace::DONE;
     }
-    const int error = closed ? errno : EIO;
+    const int error = errno;
     ::unlink(name.c_str());
+    ::close(fd);
     return failureFor(error);
 }
 
@@ -249,30 +254,75 @@ Replace replaceRegularFile(const std::string& target, const struct stat* old, co
     return replaceThroughNamedFile(folder, target, old, data, size);
 }
 
+// How much room a regular file could be given ahead of a write in place.
+enum class Room { RESERVED, UNSUPPORTED, REFUSED };
+
+// Gives the open regular file room for size bytes from its start without cutting it, so that
+// a full disk or a file-size limit refuses the write before any old byte is overwritten. A
+// reserve refused part way may have grown the file: it is cut back to its old length.
+Room reserveRoom(int fd, off_t oldSize, std::size_t size)
+{
+    if (size == 0) {
+        return Room::RESERVED;
+    }
+    int result;
+    do {
+        result = ::fallocate(fd, 0, 0, static_cast<off_t>(size));
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        return Room::RESERVED;
+    }
+    if (errno == EOPNOTSUPP || errno == ENOSYS) {
+        return Room::UNSUPPORTED;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size > oldSize && ::ftruncate(fd, oldSize) != 0) {
+        // Nothing more can be done: the old bytes are still all there, only followed by room.
+    }
+    return Room::REFUSED;
+}
+
 // The opened file itself takes the bytes: nothing is created, and a device or FIFO stays what
-// it is. A folder or socket refuses the open.
+// it is. A regular file is reserved its new length first and cut to it only once written. A
+// folder or socket refuses the open.
 bool writeInPlace(const std::string& path, const char* data, std::size_t size)
 {
     int fd;
     do {
-        fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         return false;
     }
-    const bool written = writeAll(fd, data, size);
+    struct stat st;
+    bool written = ::fstat(fd, &st) == 0;
+    if (written && S_ISREG(st.st_mode)) {
+        const Room room = reserveRoom(fd, st.st_size, size);
+        // Without room ahead the file is emptied first, so it never keeps an old tail.
+        written = room == Room::RESERVED || (room == Room::UNSUPPORTED && ::ftruncate(fd, 0) == 0);
+        written = written && writeAll(fd, data, size) && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+    } else if (written) {
+        written = writeAll(fd, data, size);
+    }
     return (::close(fd) == 0) && written;
 }
 
-// Whether name lies in /dev or /proc once made absolute and cleaned of "." and ".." by
-// text alone, or its folder does once resolved.
-bool liesInDevOrProc(const std::string& name)
+// An open descriptor takes the bytes at its own offset and in its own append mode, as the
+// tool's own output does; it is neither reopened nor cut, nor closed. A closed one fails.
+bool writeToDescriptor(int fd, const char* data, std::size_t size)
+{
+    return ::fcntl(fd, F_GETFL) != -1 && writeAll(fd, data, size);
+}
+
+// name made absolute and cleaned of ".", ".." and repeated "/" by its text alone; "" when
+// the working folder is unknown.
+std::string cleanAbsolute(const std::string& name)
 {
     std::string absolute = name;
     if (name.empty() || name[0] != '/') {
         std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
         if (!cwd) {
-            return false;
+            return std::string();
         }
         absolute = std::string(cwd.get()) + "/" + name;
     }
@@ -293,29 +343,67 @@ bool liesInDevOrProc(const std::string& name)
         }
         at = end + 1;
     }
-    const auto special = [](const std::string& first) { return first == "dev" || first == "proc"; };
-    if (!parts.empty() && special(parts.front())) {
-        return true;
+    std::string clean;
+    for (const std::string& part : parts) {
+        clean += "/" + part;
     }
-    std::unique_ptr<char, decltype(&std::free)> folder(::realpath(folderOf(absolute).c_str(), nullptr),
-                                                       &std::free);
-    if (!folder) {
-        return false;
+    return clean.empty() ? "/" : clean;
+}
+
+// The descriptor of this process that name stands for: /dev/stdin, /dev/stdout, /dev/stderr,
+// or a number in a folder that is, by name or once resolved, this process's (or one of its
+// threads') list of open files, as /dev/fd and /proc/self/fd are. -1 for any other name.
+int ownDescriptorNamed(const std::string& name)
+{
+    const std::string clean = cleanAbsolute(name);
+    const std::pair<const char*, int> standard[] = {{"/dev/stdin", 0}, {"/dev/stdout", 1}, {"/dev/stderr", 2}};
+    for (const auto& stream : standard) {
+        if (clean == stream.first) {
+            return stream.second;
+        }
     }
-    const std::string resolved(folder.get());
-    const std::string::size_type slash = resolved.find('/', 1);
-    return special(resolved.substr(1, slash == std::string::npos ? std::string::npos : slash - 1));
+    const std::string::size_type slash = clean.rfind('/');
+    const std::string number = clean.substr(slash + 1);
+    const bool digits = !number.empty() && number.size() <= 9 &&
+                        number.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) {
+        return -1;
+    }
+    const int fd = std::atoi(number.c_str());
+    std::string folder = clean.substr(0, slash);
+    if (folder == "/dev/fd" || folder == "/proc/self/fd" || folder == "/proc/thread-self/fd") {
+        return fd;
+    }
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(folder.c_str(), nullptr), &std::free);
+    if (!resolved) {
+        return -1;
+    }
+    folder = resolved.get();
+    const std::string own = "/proc/" + std::to_string(::getpid());
+    if (folder == own + "/fd") {
+        return fd;
+    }
+    const std::string task = own + "/task/";
+    const bool threadList = folder.size() > task.size() + 3 && folder.compare(0, task.size(), task) == 0 &&
+                            folder.compare(folder.size() - 3, 3, "/fd") == 0 &&
+                            folder.substr(task.size(), folder.size() - 3 - task.size())
+                                    .find_first_not_of("0123456789") == std::string::npos;
+    return threadList ? fd : -1;
 }
 
 // Follows the chain of links from path to the name at its end, which need not exist, so that
-// a dangling link is written through like a shell redirection would. special tells whether a
-// name on the way stands for an open file or a device; false when the chain does not end.
-bool followLinks(const std::string& path, std::string& last, bool& special)
+// a dangling link is written through like a shell redirection would. A name on the way that
+// stands for one of this process's open files ends the chain there, in descriptor; false
+// when the chain does not end.
+bool followLinks(const std::string& path, std::string& last, int& descriptor)
 {
     std::string name = path;
-    special = false;
     for (int hop = 0; hop < 40; ++hop) {
-        special = special || liesInDevOrProc(name);
+        descriptor = ownDescriptorNamed(name);
+        if (descriptor >= 0) {
+            last = name;
+            return true;
+        }
         struct stat st;
         if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
             last = name;
@@ -413,23 +501,23 @@ bool DiskFileAccess::writeThrough(const std::string& path, const Payload& bytes)
     const char* data = reinterpret_cast<const char*>(bytes.getData());
     const std::size_t size = bytes.getSize();
     std::string target;
-    bool special = false;
-    if (!followLinks(path, target, special)) {
+    int descriptor = -1;
+    if (!followLinks(path, target, descriptor)) {
         return false;
     }
-    // /dev/stdout may resolve to the file the shell redirected output to; replacing that
-    // would swap it under the shell, so such names are only ever written in place.
-    if (special) {
-        return writeInPlace(path, data, size);
+    // /dev/stdout may resolve to the file the shell redirected output to; reopening that would
+    // write over the tool's own output, and replacing it would swap the file under the shell.
+    if (descriptor >= 0) {
+        return writeToDescriptor(descriptor, data, size);
     }
     struct stat old;
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode)) {
-        return writeInPlace(path, data, size);
+        return writeInPlace(target, data, size);
     }
     const Replace result = replaceRegularFile(target, replacing ? &old : nullptr, data, size);
     return result == Replace::DONE ||
-           (result == Replace::FOLDER_REFUSED && replacing && writeInPlace(path, data, size));
+           (result == Replace::FOLDER_REFUSED && replacing && writeInPlace(target, data, size));
 }
 
 std::unique_ptr<UpdateLock> DiskFileAccess::lockForUpdate(const std::string& path) const

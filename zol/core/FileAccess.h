@@ -40,16 +40,22 @@ public:
     // regular file, is left as it is, and the write fails. False, with nothing changed, when
     // the file was not written.
     virtual bool writeWhole(const std::string& path, const Payload& bytes) const = 0;
-    // Makes bytes the content of what the user's own path names, as the user means it. A
-    // regular file, or a new one, in a folder that can be written is replaced whole and
-    // atomically as replaceWhole does; a symbolic link is followed and stays a link, and a
-    // dangling one gets the file it names. Anything else the user can write is opened and
-    // written in place, never created: a device, a FIFO (the write waits for a reader), an
-    // existing file in a folder that refuses the temporary file or its rename, and any name
-    // in /dev or /proc, which stands for an open file or a device even where it resolves to a
-    // regular file, as /dev/stdout does when output is redirected. False for a folder, a
-    // socket or a path that cannot be opened for writing, with nothing changed; an in-place
-    // write that fails part way leaves what it had written.
+    // Makes bytes the content of what the user's own path names, as the user means it:
+    // - a name for one of this process's open files (/dev/stdout, /dev/stderr, /dev/fd/N,
+    //   /proc/self/fd/N, or a link to one) is written through that descriptor, at its own
+    //   offset and in its own append mode, as a shell redirection of the tool's output is;
+    //   it is never reopened or truncated, and a closed descriptor fails;
+    // - a regular file, or a new one, in a folder that can be written, wherever it lies (/dev/shm
+    //   too), is replaced whole and atomically as replaceWhole does; a symbolic link is
+    //   followed and stays a link, and a dangling one gets the file it names;
+    // - a device or a FIFO (the write waits for a reader) is opened and written in place, as is
+    //   an existing regular file in a folder that refuses the temporary file or its rename.
+    //   Such a file is first given room for the new length without being cut, so a full file
+    //   system or a file-size limit leaves its old bytes untouched; it is cut to the new length
+    //   once written. Where the file system gives no room ahead, the file is emptied and then
+    //   written, and a write that fails part way leaves what it had written.
+    // False for a folder, a socket or a path that cannot be opened for writing, with nothing
+    // changed, and for any write that did not take every byte.
     virtual bool writeThrough(const std::string& path, const Payload& bytes) const = 0;
     // Waits for the update lock of the file; null when it cannot be taken, in which case the
     // file cannot be replaced either.
@@ -61,11 +67,10 @@ public:
 // replaced, and writeWhole does not even follow a link; only writeThrough writes anything
 // else, in place. A file larger than the read limit counts as unreadable, so that no file can
 // make a read take unbounded time or memory. A replace writes the new content to an unnamed
-// file in the folder of the file, then links it under a short name of its own there and
-// renames that over the file, so a writer killed even by SIGKILL during the write leaves no
-// file behind. The short name exists only from the link to the rename, the next call, and a
-// writer killed just then leaves it; a new file is linked straight at its name, with no such
-// moment.
+// file in the folder of the file, then links it under a short name of its own there and at
+// once renames that over the file, so a writer killed even by SIGKILL during the write leaves
+// no file behind. The short name exists only between those two consecutive calls, and a writer
+// killed just then leaves it; a new file is linked straight at its name, with no such moment.
 // Where the file system has no unnamed files, or /proc is missing, the temporary file is made
 // under a short name of its own; the termination signals are held back while it exists, but
 // SIGKILL can leave it. The update lock is an advisory lock on the folder the file is

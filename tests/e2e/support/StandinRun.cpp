@@ -125,21 +125,38 @@ void StandinRun::asUnprivilegedUser()
     configure("false", "/var/log/ZOLI.log", "false");
 }
 
-ProcessResult StandinRun::run(const std::vector<std::string>& args, const std::string& input)
+std::vector<std::string> StandinRun::command(const std::vector<std::string>& args) const
 {
     std::vector<std::string> words;
     if (unprivileged) {
         const std::string id = std::to_string(UNPRIVILEGED_ID);
-        words = {"--reuid=" + id, "--regid=" + id, "--clear-groups", "/usr/bin/env"};
+        words = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"};
     }
+    words.push_back("/usr/bin/env");
     words.push_back(KNOB_PREFIX + "LOG=" + folder.at("calls.log"));
     for (const auto& knob : knobs) {
         words.push_back(KNOB_PREFIX + knob.first + "=" + knob.second);
     }
     words.push_back(executable());
     words.insert(words.end(), args.begin(), args.end());
-    return runProcess(unprivileged ? "/usr/bin/setpriv" : "/usr/bin/env", words, input, nullptr,
-                      workingFolder);
+    return words;
+}
+
+ProcessResult StandinRun::run(const std::vector<std::string>& args, const std::string& input)
+{
+    std::vector<std::string> words = command(args);
+    const std::string program = words.front();
+    words.erase(words.begin());
+    return runProcess(program, words, input, nullptr, workingFolder);
+}
+
+ProcessResult StandinRun::runInShell(const std::string& before, const std::vector<std::string>& args,
+                                     const std::string& redirections)
+{
+    std::vector<std::string> words = {"-c", before + " exec \"$@\" " + redirections, "sh"};
+    const std::vector<std::string> vexra = command(args);
+    words.insert(words.end(), vexra.begin(), vexra.end());
+    return runProcess("/bin/sh", words, "", nullptr, workingFolder);
 }
 
 std::vector<std::string> StandinRun::calls() const

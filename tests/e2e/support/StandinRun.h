@@ -45,6 +45,10 @@ public:
 
     // Runs the copied vexra with the words, the call log and the knobs in its environment.
     ProcessResult run(const std::vector<std::string>& args, const std::string& input = "");
+    // Runs it the same way through /bin/sh: before is shell text run first ("ulimit -f 8;"),
+    // redirections follow the command ("> out.bin", "9>&-"); standard input is empty.
+    ProcessResult runInShell(const std::string& before, const std::vector<std::string>& args,
+                             const std::string& redirections);
 
     // The stand-in's call log, a line each; empty when the library was never called.
     std::vector<std::string> calls() const;
@@ -59,6 +63,8 @@ public:
 
 private:
     static void cleanInstallFolder();
+    // The whole command line of a run, program first.
+    std::vector<std::string> command(const std::vector<std::string>& args) const;
 
     TempFolder folder;
     std::map<std::string, std::string> knobs;

@@ -7,6 +7,7 @@
 #include <grp.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -541,10 +542,8 @@ TEST_F(DiskFileAccessTest, WriteThroughReplacesRegularFilesAndFollowsLinks)
     EXPECT_EQ(left, (std::vector<std::string>{"created.bin", "dump.bin"})) << "no temporary file may be left";
 }
 
-// A FIFO, a device and anything named under /dev or /proc take the bytes themselves. Through
-// /dev/fd a regular file must keep its inode: replacing it would swap the file a shell
-// redirected output to. The alarm ends the test should a write wait.
-TEST_F(DiskFileAccessTest, WriteThroughWritesFifosDevicesAndDevAndProcNamesInPlace)
+// A FIFO and a device take the bytes themselves. The alarm ends the test should a write wait.
+TEST_F(DiskFileAccessTest, WriteThroughWritesFifosAndDevicesInPlace)
 {
     const std::string bytes("dump\x00bytes", 10);
     ::alarm(10);
@@ -560,33 +559,46 @@ TEST_F(DiskFileAccessTest, WriteThroughWritesFifosDevicesAndDevAndProcNamesInPla
     });
     EXPECT_TRUE(files.writeThrough(at("fifo"), bytesOf(bytes)));
     reader.join();
+    ::alarm(0);
     EXPECT_EQ(heard, bytes);
 
     EXPECT_TRUE(files.writeThrough("/dev/null", bytesOf(bytes)));
+    EXPECT_FALSE(files.writeThrough("/dev/full", bytesOf(bytes)));
     const bool madeNull = ::mknod(at("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     if (madeNull) {
         EXPECT_TRUE(files.writeThrough(at("null"), bytesOf(bytes)));
         struct stat st {};
         EXPECT_TRUE(::lstat(at("null").c_str(), &st) == 0 && S_ISCHR(st.st_mode));
     }
+    std::vector<std::string> left = namesIn(root);
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = {"fifo"};
+    if (madeNull) {
+        expected.push_back("null");
+    }
+    EXPECT_EQ(left, expected) << "no temporary file may be left";
+}
 
+// A name for one of the process's own open files takes the bytes through that descriptor, at
+// its offset and in its append mode, as a shell redirection of standard output would: the
+// file is never reopened, cut or replaced, so text written through the descriptor before and
+// after stays in order around the bytes.
+TEST_F(DiskFileAccessTest, WriteThroughWritesAnOpenDescriptorAtItsOwnOffset)
+{
+    const std::string bytes("dump\x00bytes", 10);
     int pipeEnds[2];
     ASSERT_EQ(::pipe(pipeEnds), 0);
     ASSERT_TRUE(files.writeThrough("/dev/fd/" + std::to_string(pipeEnds[1]), bytesOf(bytes)));
-    std::string piped(64, '\0');
-    const ssize_t n = ::read(pipeEnds[0], &piped[0], piped.size());
-    piped.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    EXPECT_EQ(piped, bytes);
-    ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
-    ::alarm(0);
+    EXPECT_EQ(readFile("/dev/fd/" + std::to_string(pipeEnds[0])), bytes);
+    ::close(pipeEnds[0]);
 
     const std::string file = at("redirected.txt");
-    ASSERT_TRUE(writeFile(file, "the shell's longer output"));
+    ASSERT_TRUE(writeFile(file, "EARLIER"));
     const ino_t inode = inodeOf(file);
-    const int fd = ::open(file.c_str(), O_RDWR);
-    ASSERT_GE(fd, 0);
-    const std::string number = std::to_string(fd);
+    const int truncated = ::open(file.c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(truncated, 0);
+    const std::string number = std::to_string(truncated);
     fs::create_symlink("/dev/fd/" + number, root / "link-to-fd");
     // Back up from the test folder to / by name alone.
     std::string upToRoot = root.string();
@@ -594,25 +606,56 @@ TEST_F(DiskFileAccessTest, WriteThroughWritesFifosDevicesAndDevAndProcNamesInPla
         upToRoot += "/..";
         (void)part;
     }
+    std::string expected;
     for (const std::string& name : {"/dev/fd/" + number, "/proc/self/fd/" + number, "/dev/./fd//" + number,
-                                    upToRoot + "/dev/fd/" + number, at("link-to-fd")}) {
+                                    upToRoot + "/dev/fd/" + number, at("link-to-fd"),
+                                    "/proc/thread-self/fd/" + number}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(writeFile(file, "the shell's longer output"));
+        ASSERT_EQ(::write(truncated, "<", 1), 1);
         EXPECT_TRUE(files.writeThrough(name, bytesOf(bytes)));
-        EXPECT_EQ(readFile(file), bytes);
+        ASSERT_EQ(::write(truncated, ">", 1), 1);
+        expected += "<" + bytes + ">";
+        EXPECT_EQ(readFile(file), expected);
         EXPECT_EQ(inodeOf(file), inode);
     }
-    EXPECT_TRUE(files.writeThrough("/dev/fd/" + number, zol::core::Payload()));
-    EXPECT_EQ(readFile(file), "");
-    ::close(fd);
+    ::close(truncated);
+
+    ASSERT_TRUE(writeFile(file, "EARLIER"));
+    const int appending = ::open(file.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(appending, 0);
+    EXPECT_TRUE(files.writeThrough("/dev/fd/" + std::to_string(appending), bytesOf(bytes)));
+    EXPECT_EQ(readFile(file), "EARLIER" + bytes);
+    ::close(appending);
+
+    // Closed, or open for reading only: nothing is written and nothing is made.
+    const int reading = ::open(file.c_str(), O_RDONLY);
+    ASSERT_GE(reading, 0);
+    EXPECT_FALSE(files.writeThrough("/dev/fd/" + std::to_string(reading), bytesOf(bytes)));
+    ::close(reading);
+    EXPECT_FALSE(files.writeThrough("/dev/fd/" + std::to_string(reading), bytesOf(bytes)));
+    EXPECT_FALSE(files.writeThrough("/proc/self/fd/" + std::to_string(reading), bytesOf(bytes)));
+    EXPECT_EQ(readFile(file), "EARLIER" + bytes);
     std::vector<std::string> left = namesIn(root);
     std::sort(left.begin(), left.end());
-    std::vector<std::string> expected = {"fifo", "link-to-fd", "redirected.txt"};
-    if (madeNull) {
-        expected.push_back("null");
+    EXPECT_EQ(left, (std::vector<std::string>{"link-to-fd", "redirected.txt"})) << "no file may be made";
+}
+
+// A name is judged by what it is, not where it lies: a regular file under /dev, on the tmpfs
+// of /dev/shm, is made or replaced whole like any other.
+TEST_F(DiskFileAccessTest, WriteThroughReplacesARegularFileUnderDev)
+{
+    if (::access("/dev/shm", W_OK) != 0) {
+        GTEST_SKIP() << "no writable /dev/shm here";
     }
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(left, expected) << "no temporary file may be left";
+    const std::string file = "/dev/shm/vexra-fileaccess-" + std::to_string(::getpid()) + ".bin";
+    ::unlink(file.c_str());
+    ASSERT_TRUE(files.writeThrough(file, bytesOf("first, longer")));
+    EXPECT_EQ(readFile(file), "first, longer");
+    const ino_t before = inodeOf(file);
+    ASSERT_TRUE(files.writeThrough(file, bytesOf("second")));
+    EXPECT_EQ(readFile(file), "second");
+    EXPECT_NE(inodeOf(file), before) << "replaced, not written in place";
+    ::unlink(file.c_str());
 }
 
 // A file the user may write keeps its inode where its folder takes no temporary file, or
@@ -669,6 +712,42 @@ TEST_F(DiskFileAccessTest, WriteThroughWritesInPlaceWhereTheFolderRefusesAReplac
         EXPECT_EQ(namesIn(root / cases[i].folder), std::vector<std::string>{"dump.bin"});
         ::chmod(at(cases[i].folder).c_str(), 0755);
     }
+}
+
+// Written in place, a file first gets room for its new length, so a write the file-size limit
+// refuses (as a full file system would) fails before any old byte is overwritten. The limit
+// binds on root too, but the folder's refusal does not, so as root nobody does the writing.
+TEST_F(DiskFileAccessTest, InPlaceWriteRefusedItsLengthKeepsTheOldBytes)
+{
+    const std::string file = at("read-only/dump.bin");
+    fs::create_directories(root / "read-only");
+    const std::string old(5000, 'o');
+    ASSERT_TRUE(writeFile(file, old));
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(at("read-only").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(root.c_str(), 0755), 0);
+    const ino_t inode = inodeOf(file);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        const bool dropped = ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 &&
+                                                  ::setresgid(65534, 65534, 65534) == 0 &&
+                                                  ::setresuid(65534, 65534, 65534) == 0);
+        const struct rlimit limit = {8192, 8192};
+        if (!dropped || ::setrlimit(RLIMIT_FSIZE, &limit) != 0 || ::signal(SIGXFSZ, SIG_IGN) == SIG_ERR) {
+            ::_exit(100);
+        }
+        ::_exit(files.writeThrough(file, bytesOf(std::string(16384, 'n'))) ? 1 : 0);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ::chmod(at("read-only").c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write passed for success; 100: no limit could be set";
+    const std::string left = readFile(file);
+    EXPECT_TRUE(left == old) << left.size() << " bytes, " << std::count(left.begin(), left.end(), 'n')
+                             << " of them new";
+    EXPECT_EQ(inodeOf(file), inode);
+    EXPECT_EQ(namesIn(root / "read-only"), std::vector<std::string>{"dump.bin"});
 }
 
 TEST_F(DiskFileAccessTest, WriteThroughFailsForFoldersSocketsAndPathsThatCannotBeOpened)
