@@ -113,15 +113,11 @@ bool isSwitchOn(const zol::core::PropertyMap& config, const zol::core::Property&
     return zol::core::strings::equals(configurationValue(config, descriptor), SWITCH_ON, true);
 }
 
-// The toolkit reads a bare "0x" as the number 0, which would quietly send 0 (a drive's default
-// mode, the first format, page 0) for a number the user never finished typing.
+// A number typed as a bare "0x" would quietly go as 0 (a drive's default mode, the first
+// format, page 0); a string's text is the library's to read.
 bool isUnfinishedNumber(const zol::core::Property& descriptor, const std::string& text)
 {
-    if (descriptor.getType() == zol::core::typeNameString()) {
-        return false;
-    }
-    const bool signedPrefix = !text.empty() && text[0] == MINUS;
-    return zol::core::strings::isHexPrefixOnly(signedPrefix ? text.substr(1) : text);
+    return descriptor.getType() != zol::core::typeNameString() && MorvaSSDFeature::isBareHexPrefix(text);
 }
 
 // The record keeps only the low bits of a signed value, so a number too large for the
@@ -390,6 +386,12 @@ bool MorvaSSDFeature::takesValue(zol::core::Property& property, const std::strin
 {
     return !isUnfinishedNumber(property, text) && property.setValueFromString(text).getCode() == 0 &&
            fitsSignedType(property.getType(), text);
+}
+
+bool MorvaSSDFeature::isBareHexPrefix(const std::string& text)
+{
+    const bool signedPrefix = !text.empty() && text[0] == MINUS;
+    return zol::core::strings::isHexPrefixOnly(signedPrefix ? text.substr(1) : text);
 }
 
 bool MorvaSSDFeature::isForced(const cli::framework::ParsedCommand& parsed)

@@ -103,6 +103,10 @@ public:
     // "-0x") is refused for every type but "string", since the toolkit would read it as 0, and
     // a signed number must fit its type. After a refusal the value is not to be used.
     static bool takesValue(zol::core::Property& property, const std::string& text);
+    // Whether text is a bare hexadecimal prefix, signed or not ("0x", "0X", "-0x"): the toolkit
+    // reads one as 0, so a number the user never finished would be sent as 0. Every check that
+    // refuses such a value asks this one.
+    static bool isBareHexPrefix(const std::string& text);
     // Appends to request, for each descriptor whose key was typed as a property, the
     // descriptor holding the parsed value, with the value text as typed. Null, or error 8
     // "Invalid <key> given <text>" for the first text takesValue refuses; the request is then
