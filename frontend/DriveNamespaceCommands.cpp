@@ -19,6 +19,8 @@ const std::string DELETE_WARNING = "WARNING! You have selected to delete the nam
 const std::string DELETE_QUESTION = "Proceed with the delete?";
 const std::string MESSAGE_INVALID_CONTROLLER =
     "Invalid value for -nvmecontroller target. The value must be an integer.";
+const std::string MESSAGE_INVALID_NAMESPACE =
+    "Invalid value for -namespace target. The value must be a valid namespace ID.";
 } // namespace
 
 cli::framework::ResultBase* MorvaSSDFeature::manageNamespace(const std::string& action,
@@ -54,9 +56,13 @@ cli::framework::ResultBase* MorvaSSDFeature::manageNamespace(const std::string& 
         zoli::addPropertyValue(request, multiPath, NOT_MULTI_PATH);
     }
 
-    // The namespace id is the library's to check; create's target carries none, so it goes empty.
+    // The namespace id is the library's to check; only an id left unfinished as a bare "0x" is
+    // refused, as every number's is. Create's target carries none, so it goes empty.
     const auto space = parsed.targets.find(cli::framework::TARGET_NAMESPACE_ID_REQUIRED.name);
     if (space != parsed.targets.end()) {
+        if (isBareHexPrefix(space->second)) {
+            return errorResult(CODE_BAD_VALUE, MESSAGE_INVALID_NAMESPACE);
+        }
         zoli::addPropertyValue(request, zol::features::namespaceIdPropertyForNamespaceManagement(),
                                space->second);
     }

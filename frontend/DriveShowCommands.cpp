@@ -49,8 +49,12 @@ cli::framework::ResultBase* MorvaSSDFeature::showProperties(const std::string& j
         }
     }
 
+    // The id is the library's to match; only an id left unfinished as a bare "0x" is refused.
     const auto smart = parsed.targets.find(cli::framework::TARGET_SMART.name);
     if (smart != parsed.targets.end() && !smart->second.empty()) {
+        if (isBareHexPrefix(smart->second)) {
+            return invalidPropertyValue(zol::features::idProperty(), smart->second);
+        }
         zoli::addPropertyValue(request, zol::features::idProperty(), smart->second);
     }
     if (cli::framework::ResultBase* failure = addTypedProperties(

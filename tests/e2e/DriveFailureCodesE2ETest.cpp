@@ -23,6 +23,9 @@ const std::string NOT_CARRIED =
     ". A drive request cannot carry control characters other than tab, line feed and carriage return, "
     "bytes that are not UTF-8, U+FFFE or U+FFFF.";
 
+const std::string INVALID_NAMESPACE =
+    "Invalid value for -namespace target. The value must be a valid namespace ID.";
+
 struct FailureCase {
     const char* name;
     std::vector<std::string> words;
@@ -73,6 +76,21 @@ FailureCase rootCode(const char* name, const std::string& code)
 FailureCase unfinished(const char* name, std::vector<std::string> words, const std::string& message)
 {
     return {name, std::move(words), "", {}, 8, errorShows(message), 0};
+}
+
+const std::string DETACH_USAGE =
+    "detach [-help|-h] [-output|-o (text|nvmxml|json)] -namespace (namespace id) -morvassd "
+    "(Index|SerialNumber|PhysicalPath) [-nvmecontroller (controller ID integer)]";
+const std::string SHOW_SMART_USAGE =
+    "show [-help|-h] [-display|-d (Property1,...)] [-all|-a] [-output|-o (text|nvmxml|json)] -smart [(id)] "
+    "[-morvassd [(Index|SerialNumber|PhysicalPath)]]";
+
+// A "-0x" typed as a target's value: a syntax error, and the library is never asked.
+FailureCase dashedValue(const char* name, std::vector<std::string> words, const std::string& usage)
+{
+    const std::string out =
+        "Syntax Error: Invalid command. Error at or around '-0x'.\nDid you mean: \n" + usage;
+    return {name, std::move(words), "", {}, 201, out + "\n\n", 0, false};
 }
 
 FailureCase notCarried(const char* name, std::vector<std::string> words, const std::string& part)
@@ -142,7 +160,19 @@ INSTANTIATE_TEST_SUITE_P(
                     dumpShows({{"TelemetryLog_SVRN7211004Q480BGN",
                                 "Error: The selected drive does not support this feature."}}),
                     1},
-        // A bare hexadecimal prefix is refused wherever the tool checks a number; nothing is sent.
+        // A bare hexadecimal prefix is refused wherever the tool checks a number, and for the SMART
+        // id; nothing is sent.
+        unfinished("NamespaceDeleteForced", {"delete", "-f", "-namespace", "0x", "-morvassd", "0"},
+                   INVALID_NAMESPACE),
+        unfinished("NamespaceAttach",
+                   {"attach", "-namespace", "0X", "-morvassd", "0", "-nvmecontroller", "1"},
+                   INVALID_NAMESPACE),
+        unfinished("NamespaceDetach", {"detach", "-namespace", "0x", "-morvassd", "0"}, INVALID_NAMESPACE),
+        unfinished("SmartId", {"show", "-smart", "0x", "-morvassd", "1"}, "Invalid ID given 0x"),
+        unfinished("SmartIdCapital", {"show", "-smart", "0X", "-morvassd", "1"}, "Invalid ID given 0X"),
+        // A target's value cannot start with "-" on the command line: the parser stops it first.
+        dashedValue("NamespaceDetachSigned", {"detach", "-namespace", "-0x", "-morvassd", "0"}, DETACH_USAGE),
+        dashedValue("SmartIdSigned", {"show", "-smart", "-0x", "-morvassd", "1"}, SHOW_SMART_USAGE),
         unfinished("FormatLbaFormat", {"start", "-f", "-morvassd", "0", "-nvmeformat", "LBAFormat=0x"},
                    "Invalid LBAFormat given 0x"),
         unfinished(

@@ -5,10 +5,12 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/frontend/support/DriveFeatureHarness.h"
 #include "tests/support/Golden.h"
 #include "tests/support/Process.h"
+#include "tests/support/RequestProperties.h"
 
 using vexra::test::DriveFeatureHarness;
 using vexra::test::parsedCommand;
@@ -63,6 +65,20 @@ TEST(DriveShowCommands, SmartWithoutAnIdAddsNone)
     ASSERT_EQ(1u, drive.library.requests.size());
     EXPECT_EQ(std::string::npos, drive.lastRequest().find("name=\"ID\""));
     EXPECT_EQ(std::string::npos, drive.lastRequest().find("Devices"));
+}
+
+// The id is any text the library may match; a bare hexadecimal prefix is one left unfinished.
+TEST(DriveShowCommands, SmartIdGoesAsTypedUnlessABarePrefix)
+{
+    for (const std::string id : {"0x0", "-0xC2", "x", "0"}) {
+        DriveFeatureHarness drive;
+        drive.run(18, parsedCommand("show", {{"-smart", id}, {"-morvassd", "1"}}));
+        EXPECT_EQ(std::vector<std::string>{"ID=" + id}, vexra::test::handlerProperties(drive.lastRequest()));
+    }
+    for (const std::string id : {"0x", "0X", "-0x"}) {
+        vexra::test::expectRefusal(
+            {"SmartBarePrefix", 18, {{"-smart", id}, {"-morvassd", "1"}}, "Invalid ID given " + id});
+    }
 }
 
 struct BadValueCase {

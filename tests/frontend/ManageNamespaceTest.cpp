@@ -21,6 +21,8 @@ const int32_t ATTACH = 29;
 const int32_t DETACH = 30;
 const std::string QUESTION =
     "WARNING! You have selected to delete the namespace!\nProceed with the delete? (Y|N): ";
+const std::string BAD_NAMESPACE =
+    "Invalid value for -namespace target. The value must be a valid namespace ID.";
 
 struct ActionCase {
     const char* name;
@@ -85,6 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {},
                    {"Action=attach", "MultiPathIoCapabilities=0", "NamespaceId=0xFFFFFFFF"}},
+        // Only a bare prefix is refused: one with a digit is a number.
+        ActionCase{"DetachNamespaceHexZeroAsTyped",
+                   DETACH,
+                   {{"-namespace", "-0x0"}, {"-morvassd", "0"}},
+                   {},
+                   {},
+                   {"Action=detach", "MultiPathIoCapabilities=0", "NamespaceId=-0x0"}},
         // Markup in a typed value stays inside that one value.
         ActionCase{"NamespaceMarkupStaysOneValue",
                    ATTACH,
@@ -149,6 +158,18 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"EmptyLineThenEnd", "\n", false}, AnswerCase{"EndOfInput", "", false}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
+// The namespace id is checked where it is added, so an unforced delete asks first.
+TEST(ManageNamespace, DeleteOfABarePrefixIsRefusedOnceConfirmed)
+{
+    DriveFeatureHarness drive("y\n");
+    const auto shown =
+        render(drive.run(DELETE, parsedCommand("delete", {{"-namespace", "0x"}, {"-morvassd", "0"}})));
+    EXPECT_EQ(QUESTION, drive.consoleText());
+    EXPECT_EQ(8, shown.code);
+    EXPECT_EQ("Error: " + BAD_NAMESPACE, shown.text);
+    EXPECT_TRUE(drive.library.requests.empty());
+}
+
 class ManageNamespaceRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(ManageNamespaceRefusals, AreCode8WithNothingAskedOrSent)
@@ -179,6 +200,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   DELETE,
                                   {{"-namespace", "1"}, {"-morvassd", ""}},
                                   "Must specify an morva ssd index."}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// A bare hexadecimal prefix is a namespace id left unfinished.
+INSTANTIATE_TEST_SUITE_P(
+    BarePrefix, ManageNamespaceRefusals,
+    ::testing::Values(RefusalCase{"DeleteForced",
+                                  DELETE,
+                                  {{"-namespace", "0x"}, {"-morvassd", "0"}},
+                                  BAD_NAMESPACE,
+                                  {},
+                                  {{"-force", ""}}},
+                      RefusalCase{
+                          "Attach", ATTACH, {{"-namespace", "0X"}, {"-morvassd", "0"}}, BAD_NAMESPACE},
+                      RefusalCase{"DetachSigned",
+                                  DETACH,
+                                  {{"-namespace", "-0x"}, {"-morvassd", "0"}, {"-nvmecontroller", "1"}},
+                                  BAD_NAMESPACE}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 } // namespace
