@@ -25,6 +25,8 @@ namespace {
 // What a drive's entry that saved no file makes of the dump's code when the library gave the
 // drive no failure code of its own. The entry itself keeps only the text of its error.
 const int32_t CODE_DRIVE_ENTRY = 3;
+// The code of a dump of one drive whose reply holds no drive object, so saved no file.
+const int32_t CODE_NO_DRIVE_OBJECT = 3;
 
 const std::string MESSAGE_DESTINATION_NEEDS_ONE_DRIVE =
     "-destination can only be used when one -morvassd is selected.";
@@ -126,7 +128,13 @@ cli::framework::ResultBase* MorvaSSDFeature::dumpBinaryLog(const std::string& jo
     if (cli::framework::ResultBase* failure = sendJob(*request, reply)) {
         return failure;
     }
-    return writePayloadFile(std::move(reply), destination);
+    std::unique_ptr<cli::framework::ObjectResult> saved(writePayloadFile(std::move(reply), destination));
+    // A dump of every drive may find no drive to read, but the one drive asked for must answer,
+    // or nothing was saved under a success. Entries are properties, which getCount does not see.
+    if (!driveId.empty() && saved->propertiesBegin() == saved->propertiesEnd()) {
+        return errorResult(CODE_NO_DRIVE_OBJECT, MESSAGE_NO_PAYLOAD);
+    }
+    return saved.release();
 }
 
 cli::framework::ObjectResult* MorvaSSDFeature::writePayloadFile(std::string response,

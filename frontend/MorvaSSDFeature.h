@@ -161,7 +161,9 @@ public:
     // (FileAccess::writeWhole), which destination then holds. A path is written once: a later
     // drive object for it is refused. One entry per drive object tells where the bytes went or
     // why they did not; the result's code is 0 when every drive object saved its file, else
-    // that of the last one that did not: the library's code for the drive, or 3.
+    // that of the last one that did not: the library's code for the drive, or 3. A dump of one
+    // selected drive whose reply holds no drive object is error 3 "No Payload data found"; a
+    // dump of every drive whose reply holds none is an empty result.
     cli::framework::ResultBase* dumpBinaryLog(const std::string& jobName,
                                               const cli::framework::ParsedCommand& parsed);
     cli::framework::ObjectResult* writePayloadFile(std::string response, std::string& destination);

@@ -25,6 +25,7 @@ const std::string NOT_CARRIED =
 
 const std::string INVALID_NAMESPACE =
     "Invalid value for -namespace target. The value must be a valid namespace ID.";
+const std::string NO_RESULTS = "\nNo results\n\n";
 
 struct FailureCase {
     const char* name;
@@ -76,6 +77,19 @@ FailureCase rootCode(const char* name, const std::string& code)
 FailureCase unfinished(const char* name, std::vector<std::string> words, const std::string& message)
 {
     return {name, std::move(words), "", {}, 8, errorShows(message), 0};
+}
+
+const std::vector<std::string> DUMP_ONE = {"dump", "-morvassd", "0", "-nlog"};
+const std::vector<std::string> DUMP_TO_FILE = {"dump", "-destination", "x.bin", "-morvassd", "0", "-nlog"};
+const std::vector<std::string> DUMP_EVERY = {"dump", "-nlog"};
+const std::string NO_OUTPUT = "";
+const std::string EMPTY_OUTPUT = "<Object category=\"output\"/>";
+
+// A dump whose reply, otherwise a success, holds no drive object.
+FailureCase withoutDrives(const char* name, std::vector<std::string> words, const std::string& output,
+                          int exitCode, const std::string& out)
+{
+    return {name, std::move(words), "dump_without_drives.xml", {{"@OUTPUT@", output}}, exitCode, out, 1};
 }
 
 const std::string DETACH_USAGE =
@@ -160,6 +174,17 @@ INSTANTIATE_TEST_SUITE_P(
                     dumpShows({{"TelemetryLog_SVRN7211004Q480BGN",
                                 "Error: The selected drive does not support this feature."}}),
                     1},
+        // The one drive asked for saved nothing; every drive may rightly give none.
+        withoutDrives("DumpOfOneDriveWithoutOutput", DUMP_ONE, NO_OUTPUT, 3,
+                      errorShows("No Payload data found")),
+        withoutDrives("DumpOfOneDriveWithEmptyOutput", DUMP_ONE, EMPTY_OUTPUT, 3,
+                      errorShows("No Payload data found")),
+        withoutDrives("DumpToAFileWithoutOutput", DUMP_TO_FILE, NO_OUTPUT, 3,
+                      errorShows("No Payload data found")),
+        withoutDrives("DumpToAFileWithEmptyOutput", DUMP_TO_FILE, EMPTY_OUTPUT, 3,
+                      errorShows("No Payload data found")),
+        withoutDrives("DumpOfEveryDriveWithoutOutput", DUMP_EVERY, NO_OUTPUT, 0, NO_RESULTS),
+        withoutDrives("DumpOfEveryDriveWithEmptyOutput", DUMP_EVERY, EMPTY_OUTPUT, 0, NO_RESULTS),
         // A bare hexadecimal prefix is refused wherever the tool checks a number, and for the SMART
         // id; nothing is sent.
         unfinished("NamespaceDeleteForced", {"delete", "-f", "-namespace", "0x", "-morvassd", "0"},

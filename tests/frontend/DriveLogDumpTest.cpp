@@ -277,6 +277,48 @@ TEST(DriveLogDump, LastEntryWithoutAFileDecidesTheCode)
     }
 }
 
+// The one drive asked for must answer with its log; every drive may rightly give none.
+TEST(DriveLogDump, ReplyWithoutADriveObjectFailsOnlyForASelectedDrive)
+{
+    const std::string noOutput = "<Object name=\"Nlog\" type=\"Method\"/>";
+    const std::string emptyOutput = dumpReply("");
+    const std::string noPayload = "Error: No Payload data found";
+    struct Case {
+        std::string reply;
+        std::map<std::string, std::string> targets;
+        std::map<std::string, std::string> options;
+        int32_t code;
+        std::string text;
+        std::vector<std::string> written = {}; // through the user's path
+    };
+    const std::map<std::string, std::string> one = {{"-nlog", ""}, {"-morvassd", "0"}};
+    const std::map<std::string, std::string> toFile = {{"-destination", "x.bin"}};
+    const Case cases[] = {
+        {noOutput, one, {}, 3, noPayload},
+        {emptyOutput, one, {}, 3, noPayload},
+        {noOutput, one, toFile, 3, noPayload},
+        {emptyOutput, one, toFile, 3, noPayload},
+        // A drive target without a value selects every drive.
+        {emptyOutput, {{"-nlog", ""}, {"-morvassd", ""}}, {}, 0, "\nNo results\n"},
+        {dumpReply(driveObject("nlog", "A1", "01")),
+         one,
+         toFile,
+         0,
+         "\nnlog_A1 : Successfully written nlog data to x.bin\n",
+         {"x.bin"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        DriveFeatureHarness drive;
+        drive.library.reply = c.reply;
+        const auto shown = render(drive.run(NLOG, parsedCommand("dump", c.targets, c.options)));
+        EXPECT_EQ(c.code, shown.code);
+        EXPECT_EQ(c.text, shown.text);
+        EXPECT_EQ(c.written, drive.files.writtenThroughPaths());
+        EXPECT_TRUE(drive.files.writtenPaths().empty());
+    }
+}
+
 TEST(DriveLogDump, ReplyWithoutOutputOrWithAFailedStatusWritesNothing)
 {
     DriveFeatureHarness drive;
