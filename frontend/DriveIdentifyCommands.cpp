@@ -16,8 +16,6 @@ namespace {
 const std::string NO_NAMESPACE = "0";
 const std::string ALLOCATED = "allocated";
 const std::string ATTACHED = "attached";
-const std::string MESSAGE_INVALID_NAMESPACE =
-    "Invalid value for -namespace target. The value must be a valid namespace ID.";
 const std::string MESSAGE_CONFLICTING_TARGETS =
     "Conflicting targets provided. Please specify -nvmecontroller or -namespace, not both.";
 
@@ -51,7 +49,7 @@ cli::framework::ResultBase* MorvaSSDFeature::showIdentify(bool controllerList,
         } else if (zol::core::strings::isDecimal(space->second)) {
             selection = {true, structures::CONTROLLERS_ATTACHED_TO_NSID, space->second};
         } else {
-            return errorResult(CODE_BAD_VALUE, MESSAGE_INVALID_NAMESPACE);
+            return invalidNamespaceId();
         }
     } else if (controllerGiven) {
         if (namespaceGiven) {
@@ -68,7 +66,7 @@ cli::framework::ResultBase* MorvaSSDFeature::showIdentify(bool controllerList,
         } else {
             // A value that selects nothing is refused rather than read as "no structure",
             // which would show every structure instead of the one the user meant.
-            return errorResult(CODE_BAD_VALUE, MESSAGE_INVALID_NAMESPACE);
+            return invalidNamespaceId();
         }
     }
 

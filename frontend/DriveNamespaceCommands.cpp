@@ -19,8 +19,6 @@ const std::string DELETE_WARNING = "WARNING! You have selected to delete the nam
 const std::string DELETE_QUESTION = "Proceed with the delete?";
 const std::string MESSAGE_INVALID_CONTROLLER =
     "Invalid value for -nvmecontroller target. The value must be an integer.";
-const std::string MESSAGE_INVALID_NAMESPACE =
-    "Invalid value for -namespace target. The value must be a valid namespace ID.";
 } // namespace
 
 cli::framework::ResultBase* MorvaSSDFeature::manageNamespace(const std::string& action,
@@ -61,7 +59,7 @@ cli::framework::ResultBase* MorvaSSDFeature::manageNamespace(const std::string& 
     const auto space = parsed.targets.find(cli::framework::TARGET_NAMESPACE_ID_REQUIRED.name);
     if (space != parsed.targets.end()) {
         if (isBareHexPrefix(space->second)) {
-            return errorResult(CODE_BAD_VALUE, MESSAGE_INVALID_NAMESPACE);
+            return invalidNamespaceId();
         }
         zoli::addPropertyValue(request, zol::features::namespaceIdPropertyForNamespaceManagement(),
                                space->second);

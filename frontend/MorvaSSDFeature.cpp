@@ -50,6 +50,8 @@ const std::string MESSAGE_BAD_PHYSICAL_DRIVE = "Invalid Physical Drive Path";
 const std::string MESSAGE_BAD_TARGET = "Invalid morvassd target";
 const std::string MESSAGE_INVALID_PREFIX = "Invalid ";
 const std::string MESSAGE_GIVEN = " given ";
+const std::string MESSAGE_INVALID_NAMESPACE =
+    "Invalid value for -namespace target. The value must be a valid namespace ID.";
 const std::string MESSAGE_UNSENDABLE_PREFIX = "Invalid value for ";
 const std::string MESSAGE_UNSENDABLE_SUFFIX =
     ". A drive request cannot carry control characters other than tab, line feed and carriage "
@@ -380,6 +382,11 @@ cli::framework::ResultBase* MorvaSSDFeature::invalidPropertyValue(const zol::cor
                                                                   const std::string& text)
 {
     return errorResult(CODE_BAD_VALUE, MESSAGE_INVALID_PREFIX + descriptor.getKey() + MESSAGE_GIVEN + text);
+}
+
+cli::framework::ResultBase* MorvaSSDFeature::invalidNamespaceId()
+{
+    return errorResult(CODE_BAD_VALUE, MESSAGE_INVALID_NAMESPACE);
 }
 
 bool MorvaSSDFeature::takesValue(zol::core::Property& property, const std::string& text)

@@ -126,6 +126,9 @@ public:
     // Error 8 "Invalid <key> given <text>".
     static cli::framework::ResultBase* invalidPropertyValue(const zol::core::Property& descriptor,
                                                             const std::string& text);
+    // Error 8 "Invalid value for -namespace target. The value must be a valid namespace ID.",
+    // for the identify and namespace commands alike.
+    static cli::framework::ResultBase* invalidNamespaceId();
     // Whether the command carries "-force", which skips every confirmation.
     static bool isForced(const cli::framework::ParsedCommand& parsed);
 
