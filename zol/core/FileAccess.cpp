@@ -17,6 +17,8 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include "zol/core/Strings.h"
+
 namespace zol {
 namespace core {
 namespace secure_file {
@@ -362,15 +364,13 @@ int ownDescriptorNamed(const std::string& name)
             return stream.second;
         }
     }
-    const std::string::size_type slash = clean.rfind('/');
-    const std::string number = clean.substr(slash + 1);
-    const bool digits = !number.empty() && number.size() <= 9 &&
-                        number.find_first_not_of("0123456789") == std::string::npos;
-    if (!digits) {
+    const boost::filesystem::path named(clean);
+    const std::string number = named.filename().string();
+    if (number.size() > 9 || !strings::isDecimal(number)) {
         return -1;
     }
     const int fd = std::atoi(number.c_str());
-    std::string folder = clean.substr(0, slash);
+    const std::string folder = named.parent_path().string();
     if (folder == "/dev/fd" || folder == "/proc/self/fd" || folder == "/proc/thread-self/fd") {
         return fd;
     }
@@ -378,17 +378,11 @@ int ownDescriptorNamed(const std::string& name)
     if (!resolved) {
         return -1;
     }
-    folder = resolved.get();
+    const boost::filesystem::path list(resolved.get());
     const std::string own = "/proc/" + std::to_string(::getpid());
-    if (folder == own + "/fd") {
-        return fd;
-    }
-    const std::string task = own + "/task/";
-    const bool threadList = folder.size() > task.size() + 3 && folder.compare(0, task.size(), task) == 0 &&
-                            folder.compare(folder.size() - 3, 3, "/fd") == 0 &&
-                            folder.substr(task.size(), folder.size() - 3 - task.size())
-                                    .find_first_not_of("0123456789") == std::string::npos;
-    return threadList ? fd : -1;
+    const bool ownList = list.filename() == "fd" &&
+                         (list.parent_path() == own || list.parent_path().parent_path() == own + "/task");
+    return ownList ? fd : -1;
 }
 
 // Follows the chain of links from path to the name at its end, which need not exist, so that

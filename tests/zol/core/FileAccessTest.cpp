@@ -65,6 +65,13 @@ protected:
         struct stat st {};
         return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
     }
+    // Makes a forked child the unprivileged user 65534, so that folder permissions bind on a
+    // suite run as root, which passes every such check.
+    static bool becomeNobody()
+    {
+        return ::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
+               ::setresuid(65534, 65534, 65534) == 0;
+    }
     // Whether another open of the folder could take its lock now.
     static bool folderLockIsFree(const std::string& folder)
     {
@@ -693,9 +700,7 @@ TEST_F(DiskFileAccessTest, WriteThroughWritesInPlaceWhereTheFolderRefusesAReplac
         ASSERT_EQ(::chmod(root.c_str(), 0755), 0);
         const pid_t nobody = ::fork();
         if (nobody == 0) {
-            const bool dropped = ::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
-                                 ::setresuid(65534, 65534, 65534) == 0;
-            ::_exit(dropped ? writeAll() : 100);
+            ::_exit(becomeNobody() ? writeAll() : 100);
         }
         int status = -1;
         ASSERT_EQ(::waitpid(nobody, &status, 0), nobody);
@@ -729,9 +734,7 @@ TEST_F(DiskFileAccessTest, InPlaceWriteRefusedItsLengthKeepsTheOldBytes)
     const ino_t inode = inodeOf(file);
     const pid_t writer = ::fork();
     if (writer == 0) {
-        const bool dropped = ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 &&
-                                                  ::setresgid(65534, 65534, 65534) == 0 &&
-                                                  ::setresuid(65534, 65534, 65534) == 0);
+        const bool dropped = ::geteuid() != 0 || becomeNobody();
         const struct rlimit limit = {8192, 8192};
         if (!dropped || ::setrlimit(RLIMIT_FSIZE, &limit) != 0 || ::signal(SIGXFSZ, SIG_IGN) == SIG_ERR) {
             ::_exit(100);
