@@ -1,9 +1,12 @@
 #include "zol/core/FileAccess.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -12,7 +15,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 #include <boost/filesystem/path.hpp>
@@ -124,9 +126,21 @@ std::string folderOf(const std::string& path)
 // file, still lets writeThrough write an existing file in place.
 enum class Replace { DONE, FOLDER_REFUSED, FAILED };
 
+// A file that is a mount point (a file bind-mounted there) refuses the rename with EBUSY.
 Replace failureFor(int error)
 {
-    return error == EACCES || error == EPERM || error == EROFS ? Replace::FOLDER_REFUSED : Replace::FAILED;
+    return error == EACCES || error == EPERM || error == EROFS || error == EBUSY ? Replace::FOLDER_REFUSED
+                                                                                 : Replace::FAILED;
+}
+
+// Whether a regular file may be size bytes long under the process's file-size limit. A write
+// past the limit raises SIGXFSZ, which ends the tool unless it is ignored, and fails part way
+// even then, so a file that may not hold the new content is not written at all.
+bool fitsFileSizeLimit(std::size_t size)
+{
+    struct rlimit limit;
+    return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+           static_cast<uint64_t>(size) <= static_cast<uint64_t>(limit.rlim_cur);
 }
 
 const char TEMPORARY_PREFIX[] = "/.vexra-";
@@ -237,6 +251,9 @@ Replace replaceThroughNamedFile(const std::string& folder, const std::string& ta
 Replace replaceRegularFile(const std::string& target, const struct stat* old, const char* data,
                            std::size_t size)
 {
+    if (!fitsFileSizeLimit(size)) {
+        return Replace::FAILED;
+    }
     const std::string folder = folderOf(target);
     const TerminationSignalsHeld held;
     const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
@@ -260,8 +277,8 @@ Replace replaceRegularFile(const std::string& target, const struct stat* old, co
 enum class Room { RESERVED, UNSUPPORTED, REFUSED };
 
 // Gives the open regular file room for size bytes from its start without cutting it, so that
-// a full disk or a file-size limit refuses the write before any old byte is overwritten. A
-// reserve refused part way may have grown the file: it is cut back to its old length.
+// a full disk refuses the write before any old byte is overwritten. A reserve refused part
+// way may have grown the file: it is cut back to its old length.
 Room reserveRoom(int fd, off_t oldSize, std::size_t size)
 {
     if (size == 0) {
@@ -285,8 +302,8 @@ Room reserveRoom(int fd, off_t oldSize, std::size_t size)
 }
 
 // The opened file itself takes the bytes: nothing is created, and a device or FIFO stays what
-// it is. A regular file is reserved its new length first and cut to it only once written. A
-// folder or socket refuses the open.
+// it is. A regular file is checked against the file-size limit and reserved its new length
+// first, and cut to it only once written. A folder or socket refuses the open.
 bool writeInPlace(const std::string& path, const char* data, std::size_t size)
 {
     int fd;
@@ -299,7 +316,8 @@ bool writeInPlace(const std::string& path, const char* data, std::size_t size)
     struct stat st;
     bool written = ::fstat(fd, &st) == 0;
     if (written && S_ISREG(st.st_mode)) {
-        const Room room = reserveRoom(fd, st.st_size, size);
+        // Within the old length a reserve does not see the limit, so it is asked first.
+        const Room room = fitsFileSizeLimit(size) ? reserveRoom(fd, st.st_size, size) : Room::REFUSED;
         // Without room ahead the file is emptied first, so it never keeps an old tail.
         written = room == Room::RESERVED || (room == Room::UNSUPPORTED && ::ftruncate(fd, 0) == 0);
         written = written && writeAll(fd, data, size) && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
@@ -316,102 +334,87 @@ bool writeToDescriptor(int fd, const char* data, std::size_t size)
     return ::fcntl(fd, F_GETFL) != -1 && writeAll(fd, data, size);
 }
 
-// name made absolute and cleaned of ".", ".." and repeated "/" by its text alone; "" when
-// the working folder is unknown.
-std::string cleanAbsolute(const std::string& name)
+// What the system resolves a name to, or "" when it resolves to nothing.
+std::string resolved(const std::string& path)
 {
-    std::string absolute = name;
-    if (name.empty() || name[0] != '/') {
-        std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
-        if (!cwd) {
-            return std::string();
-        }
-        absolute = std::string(cwd.get()) + "/" + name;
-    }
-    std::vector<std::string> parts;
-    std::string::size_type at = 0;
-    while (at <= absolute.size()) {
-        std::string::size_type end = absolute.find('/', at);
-        if (end == std::string::npos) {
-            end = absolute.size();
-        }
-        const std::string part = absolute.substr(at, end - at);
-        if (part == "..") {
-            if (!parts.empty()) {
-                parts.pop_back();
-            }
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        at = end + 1;
-    }
-    std::string clean;
-    for (const std::string& part : parts) {
-        clean += "/" + part;
-    }
-    return clean.empty() ? "/" : clean;
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : std::string();
 }
 
-// The descriptor of this process that name stands for: /dev/stdin, /dev/stdout, /dev/stderr,
-// or a number in a folder that is, by name or once resolved, this process's (or one of its
-// threads') list of open files, as /dev/fd and /proc/self/fd are. -1 for any other name.
-int ownDescriptorNamed(const std::string& name)
+// Whether folder, already resolved, is this process's list of open files or one of its threads':
+// "fd" in a process folder of a proc file system, wherever that is mounted, that the same file
+// system's "self" names, or in a task folder below it. Asking "self" rather than comparing with
+// getpid() keeps a proc of another PID namespace from passing for ours.
+bool isOwnDescriptorList(const std::string& folder)
 {
-    const std::string clean = cleanAbsolute(name);
-    const std::pair<const char*, int> standard[] = {{"/dev/stdin", 0}, {"/dev/stdout", 1}, {"/dev/stderr", 2}};
-    for (const auto& stream : standard) {
-        if (clean == stream.first) {
-            return stream.second;
-        }
+    struct statfs filesystem;
+    if (::statfs(folder.c_str(), &filesystem) != 0 ||
+        static_cast<unsigned long>(filesystem.f_type) != PROC_SUPER_MAGIC) {
+        return false;
     }
-    const boost::filesystem::path named(clean);
-    const std::string number = named.filename().string();
-    if (number.size() > 9 || !strings::isDecimal(number)) {
-        return -1;
+    const boost::filesystem::path list(folder);
+    if (list.filename() != "fd") {
+        return false;
     }
-    const int fd = std::atoi(number.c_str());
-    const std::string folder = named.parent_path().string();
-    if (folder == "/dev/fd" || folder == "/proc/self/fd" || folder == "/proc/thread-self/fd") {
-        return fd;
-    }
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(folder.c_str(), nullptr), &std::free);
-    if (!resolved) {
-        return -1;
-    }
-    const boost::filesystem::path list(resolved.get());
-    const std::string own = "/proc/" + std::to_string(::getpid());
-    const bool ownList = list.filename() == "fd" &&
-                         (list.parent_path() == own || list.parent_path().parent_path() == own + "/task");
-    return ownList ? fd : -1;
+    const auto isSelf = [](const boost::filesystem::path& process) {
+        return resolved((process.parent_path() / "self").string()) == process.string();
+    };
+    const boost::filesystem::path owner = list.parent_path();
+    return isSelf(owner) ||
+           (owner.parent_path().filename() == "task" && isSelf(owner.parent_path().parent_path()));
 }
 
-// Follows the chain of links from path to the name at its end, which need not exist, so that
-// a dangling link is written through like a shell redirection would. A name on the way that
-// stands for one of this process's open files ends the chain there, in descriptor; false
-// when the chain does not end.
-bool followLinks(const std::string& path, std::string& last, int& descriptor)
+// What a name stands for in the chain writeThrough follows.
+enum class Named { DESCRIPTOR, NOTHING, OTHER };
+
+// DESCRIPTOR, with fd set, when the system resolves name's folder to this process's own list of
+// open files and name is an entry there, however the folder was reached ("/dev/fd/../../self/fd/1"
+// too). NOTHING for a name no redirection could open either: one that ends in a folder ("/", "/."
+// or "/..") and one missing from that list (a closed descriptor, "01"). OTHER for the rest. A
+// link at the name itself is not followed here.
+Named whatIsNamed(const std::string& name, int& fd)
+{
+    const std::string::size_type slash = name.rfind('/');
+    const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
+    if (last.empty() || last == "." || last == "..") {
+        return Named::NOTHING;
+    }
+    const std::string folder = resolved(slash == std::string::npos ? "." : name.substr(0, slash + 1));
+    if (folder.empty() || !isOwnDescriptorList(folder)) {
+        return Named::OTHER;
+    }
+    // The list holds an entry only for an open descriptor, under its plain decimal number.
+    struct stat st;
+    if (!strings::isDecimal(last) || ::lstat((folder + "/" + last).c_str(), &st) != 0) {
+        return Named::NOTHING;
+    }
+    fd = std::atoi(last.c_str());
+    return Named::DESCRIPTOR;
+}
+
+// Follows the chain of links from path to the name at its end, which need not exist, so that a
+// dangling link is written through as a shell redirection would; last is that name. A name on
+// the way that stands for one of this process's open files, or for nothing, ends the chain
+// there. NOTHING as well when the chain does not end.
+Named followLinks(const std::string& path, std::string& last, int& descriptor)
 {
     std::string name = path;
     for (int hop = 0; hop < 40; ++hop) {
-        descriptor = ownDescriptorNamed(name);
-        if (descriptor >= 0) {
-            last = name;
-            return true;
-        }
+        const Named named = whatIsNamed(name, descriptor);
         struct stat st;
-        if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        if (named != Named::OTHER || ::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
             last = name;
-            return true;
+            return named;
         }
         std::vector<char> content(PATH_MAX + 1);
         const ssize_t n = ::readlink(name.c_str(), content.data(), content.size());
         if (n <= 0 || static_cast<std::size_t>(n) >= content.size()) {
-            return false;
+            return Named::NOTHING;
         }
         const std::string pointed(content.data(), static_cast<std::size_t>(n));
         name = pointed[0] == '/' ? pointed : folderOf(name) + "/" + pointed;
     }
-    return false;
+    return Named::NOTHING;
 }
 
 } // namespace
@@ -496,12 +499,13 @@ bool DiskFileAccess::writeThrough(const std::string& path, const Payload& bytes)
     const std::size_t size = bytes.getSize();
     std::string target;
     int descriptor = -1;
-    if (!followLinks(path, target, descriptor)) {
+    const Named named = followLinks(path, target, descriptor);
+    if (named == Named::NOTHING) {
         return false;
     }
     // /dev/stdout may resolve to the file the shell redirected output to; reopening that would
     // write over the tool's own output, and replacing it would swap the file under the shell.
-    if (descriptor >= 0) {
+    if (named == Named::DESCRIPTOR) {
         return writeToDescriptor(descriptor, data, size);
     }
     struct stat old;

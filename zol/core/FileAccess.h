@@ -40,22 +40,30 @@ public:
     // regular file, is left as it is, and the write fails. False, with nothing changed, when
     // the file was not written.
     virtual bool writeWhole(const std::string& path, const Payload& bytes) const = 0;
-    // Makes bytes the content of what the user's own path names, as the user means it:
-    // - a name for one of this process's open files (/dev/stdout, /dev/stderr, /dev/fd/N,
-    //   /proc/self/fd/N, or a link to one) is written through that descriptor, at its own
-    //   offset and in its own append mode, as a shell redirection of the tool's output is;
-    //   it is never reopened or truncated, and a closed descriptor fails;
+    // Makes bytes the content of what the user's own path names, as the system resolves it and
+    // as a shell redirection would take it. Every link on the way is followed, and then:
+    // - a name whose folder the system resolves to this process's own list of open files (a
+    //   proc file system's "fd" folder of this process or of one of its threads, wherever that
+    //   file system is mounted) and that is an entry there stands for that open descriptor, as
+    //   /dev/stdout, /dev/fd/N and /dev/fd/../../self/fd/N do: it is written through the
+    //   descriptor, at its own offset and in its own append mode, and is never reopened, cut
+    //   or closed. An entry missing there (a closed descriptor, "01") fails;
+    // - a name that ends in a folder ("/", "/." or "/..") fails;
     // - a regular file, or a new one, in a folder that can be written, wherever it lies (/dev/shm
     //   too), is replaced whole and atomically as replaceWhole does; a symbolic link is
     //   followed and stays a link, and a dangling one gets the file it names;
     // - a device or a FIFO (the write waits for a reader) is opened and written in place, as is
-    //   an existing regular file in a folder that refuses the temporary file or its rename.
-    //   Such a file is first given room for the new length without being cut, so a full file
-    //   system or a file-size limit leaves its old bytes untouched; it is cut to the new length
-    //   once written. Where the file system gives no room ahead, the file is emptied and then
-    //   written, and a write that fails part way leaves what it had written.
-    // False for a folder, a socket or a path that cannot be opened for writing, with nothing
-    // changed, and for any write that did not take every byte.
+    //   an existing regular file in a folder that refuses the temporary file or its rename, or
+    //   that is a mount point (a file bind-mounted there). Such a file is first given room for
+    //   the new length without being cut, so a full file system leaves its old bytes untouched;
+    //   it is cut to the new length once written. Where the file system gives no room ahead,
+    //   the file is emptied and then written, and a write that fails part way leaves what it
+    //   had written.
+    // A regular file, in place or replaced, whose new length exceeds the process's file-size
+    // limit (the soft RLIMIT_FSIZE) fails before a byte is written or a file made, so that no
+    // SIGXFSZ is raised and the old bytes all stay. False for a folder, a socket or a path that
+    // cannot be opened for writing, with nothing changed, and for any write that did not take
+    // every byte.
     virtual bool writeThrough(const std::string& path, const Payload& bytes) const = 0;
     // Waits for the update lock of the file; null when it cannot be taken, in which case the
     // file cannot be replaced either.
@@ -75,7 +83,8 @@ public:
 // under a short name of its own; the termination signals are held back while it exists, but
 // SIGKILL can leave it. The update lock is an advisory lock on the folder the file is
 // replaced in, which the kernel releases when its holder dies. Holds no state beyond the
-// limit; one instance serves every caller.
+// limit; one instance serves every caller. Every replace, and every write of a regular file in
+// place, fails untouched when the new length exceeds the process's file-size limit.
 class DiskFileAccess : public FileAccess {
 public:
     // Ample for a settings file; a configuration never comes near it.

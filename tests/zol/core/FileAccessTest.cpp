@@ -5,8 +5,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -18,6 +20,8 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +75,14 @@ protected:
     {
         return ::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
                ::setresuid(65534, 65534, 65534) == 0;
+    }
+    // Readies a forked writer for a file-size limit of bytes, with SIGXFSZ handled as given:
+    // the limit binds on root too, but a folder's refusal does not, so root becomes nobody.
+    static bool writeUnderLimit(rlim_t bytes, sighandler_t fileSizeSignal)
+    {
+        const struct rlimit limit = {bytes, bytes};
+        return (::geteuid() != 0 || becomeNobody()) && ::setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+               ::signal(SIGXFSZ, fileSizeSignal) != SIG_ERR;
     }
     // Whether another open of the folder could take its lock now.
     static bool folderLockIsFree(const std::string& folder)
@@ -614,9 +626,9 @@ TEST_F(DiskFileAccessTest, WriteThroughWritesAnOpenDescriptorAtItsOwnOffset)
         (void)part;
     }
     std::string expected;
-    for (const std::string& name : {"/dev/fd/" + number, "/proc/self/fd/" + number, "/dev/./fd//" + number,
-                                    upToRoot + "/dev/fd/" + number, at("link-to-fd"),
-                                    "/proc/thread-self/fd/" + number}) {
+    for (const std::string& name :
+         {"/dev/fd/" + number, "/proc/self/fd/" + number, "/dev/./fd//" + number,
+          upToRoot + "/dev/fd/" + number, at("link-to-fd"), "/proc/thread-self/fd/" + number}) {
         SCOPED_TRACE(name);
         ASSERT_EQ(::write(truncated, "<", 1), 1);
         EXPECT_TRUE(files.writeThrough(name, bytesOf(bytes)));
@@ -645,6 +657,48 @@ TEST_F(DiskFileAccessTest, WriteThroughWritesAnOpenDescriptorAtItsOwnOffset)
     std::vector<std::string> left = namesIn(root);
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"link-to-fd", "redirected.txt"})) << "no file may be made";
+}
+
+// A name is what the system resolves it to, never what its text says once cleaned by hand: ".."
+// after the /dev/fd link steps out of /proc/self/fd, a "/" or "/." after a file and an entry the
+// descriptor list lacks ("0N") name nothing, and a name whose text cleans to /dev/stdout but
+// whose ".." steps back from a link's target is a plain file elsewhere.
+TEST_F(DiskFileAccessTest, WriteThroughTakesANameAsTheSystemResolvesIt)
+{
+    const std::string bytes("dump\x00bytes", 10);
+    const std::string file = at("redirected.txt");
+    ASSERT_TRUE(writeFile(file, "EARLIER"));
+    const int appending = ::open(file.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(appending, 0);
+    const std::string number = std::to_string(appending);
+    EXPECT_TRUE(files.writeThrough("/dev/fd/../../self/fd/" + number, bytesOf(bytes)));
+    EXPECT_EQ(readFile(file), "EARLIER" + bytes);
+    for (const std::string& name :
+         {"/dev/fd/0" + number, "/dev/fd/" + number + "/", "/dev/fd/" + number + "/.",
+          "/proc/self/fd/" + number + "/..", std::string()}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.writeThrough(name, bytesOf(bytes)));
+    }
+    EXPECT_EQ(readFile(file), "EARLIER" + bytes);
+    ::close(appending);
+
+    // link/.. is root by text and the link target's folder to the system; as many ".." again as
+    // root is deep lead to / by text, and back to root for the system.
+    const fs::path below = root.relative_path();
+    const auto depth = std::distance(below.begin(), below.end());
+    fs::path deep = root;
+    std::string up = at("link") + "/..";
+    for (auto i = depth; i > 0; --i) {
+        deep /= "d";
+        up += "/..";
+    }
+    deep /= "d";
+    fs::create_directories(deep);
+    fs::create_symlink(deep, root / "link");
+    fs::create_directories(root / "dev");
+    ASSERT_TRUE(writeFile(at("dev/stdout"), "plain"));
+    ASSERT_TRUE(files.writeThrough(up + "/dev/stdout", bytesOf(bytes)));
+    EXPECT_EQ(readFile(at("dev/stdout")), bytes);
 }
 
 // A name is judged by what it is, not where it lies: a regular file under /dev, on the tmpfs
@@ -734,9 +788,7 @@ TEST_F(DiskFileAccessTest, InPlaceWriteRefusedItsLengthKeepsTheOldBytes)
     const ino_t inode = inodeOf(file);
     const pid_t writer = ::fork();
     if (writer == 0) {
-        const bool dropped = ::geteuid() != 0 || becomeNobody();
-        const struct rlimit limit = {8192, 8192};
-        if (!dropped || ::setrlimit(RLIMIT_FSIZE, &limit) != 0 || ::signal(SIGXFSZ, SIG_IGN) == SIG_ERR) {
+        if (!writeUnderLimit(8192, SIG_IGN)) {
             ::_exit(100);
         }
         ::_exit(files.writeThrough(file, bytesOf(std::string(16384, 'n'))) ? 1 : 0);
@@ -751,6 +803,157 @@ TEST_F(DiskFileAccessTest, InPlaceWriteRefusedItsLengthKeepsTheOldBytes)
                              << " of them new";
     EXPECT_EQ(inodeOf(file), inode);
     EXPECT_EQ(namesIn(root / "read-only"), std::vector<std::string>{"dump.bin"});
+}
+
+// A new length past the file-size limit is refused before a byte is written or a file made, on
+// every road: in place (where a reserve inside the old length would not see the limit), through
+// the temporary file over an old file, and for a new file. So SIGXFSZ never comes, even at its
+// default, which would end the writer. A file exactly at the limit is written. writeWhole and
+// replaceWhole share the temporary file's road and its refusal.
+TEST_F(DiskFileAccessTest, FileSizeLimitRefusesALongerWriteBeforeAnyByte)
+{
+    fs::create_directories(root / "read-only");
+    fs::create_directories(root / "open");
+    const std::string old(10000, 'o');
+    struct Case {
+        std::string name;
+        std::size_t size;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"read-only/in-place.bin", 8192, false},
+        {"open/replaced.bin", 8192, false},
+        {"open/new.bin", 1025, false},
+        {"open/exact.bin", 1024, true},
+    };
+    for (const char* name : {"read-only/in-place.bin", "open/replaced.bin"}) {
+        ASSERT_TRUE(writeFile(at(name), old));
+        ASSERT_EQ(::chmod(at(name).c_str(), 0666), 0);
+    }
+    ASSERT_EQ(::chmod(at("read-only").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(at("open").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(root.c_str(), 0755), 0);
+    const ino_t inPlace = inodeOf(at("read-only/in-place.bin"));
+    const ino_t replaced = inodeOf(at("open/replaced.bin"));
+    for (const auto signal : {SIG_IGN, SIG_DFL}) {
+        SCOPED_TRACE(signal == SIG_IGN ? "SIGXFSZ ignored" : "SIGXFSZ at its default");
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            if (!writeUnderLimit(1024, signal)) {
+                ::_exit(100);
+            }
+            int wrong = 0;
+            for (std::size_t i = 0; i < cases.size(); ++i) {
+                if (files.writeThrough(at(cases[i].name), bytesOf(std::string(cases[i].size, 'n'))) !=
+                    cases[i].written) {
+                    wrong |= 1 << i;
+                }
+            }
+            // The dump's own files and the configuration file take the same temporary file.
+            if (files.writeWhole(at("open/whole.bin"), bytesOf(std::string(1025, 'n')))) {
+                wrong |= 1 << cases.size();
+            }
+            if (files.replaceWhole(at("open/replaced.bin"), std::string(8192, 'n'))) {
+                wrong |= 2 << cases.size();
+            }
+            ::_exit(wrong);
+        }
+        int status = -1;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "bit i set: case i went wrong; 100: no limit could be set";
+        EXPECT_EQ(readFile(at("read-only/in-place.bin")), old);
+        EXPECT_EQ(readFile(at("open/replaced.bin")), old);
+        EXPECT_EQ(inodeOf(at("read-only/in-place.bin")), inPlace);
+        EXPECT_EQ(inodeOf(at("open/replaced.bin")), replaced);
+        EXPECT_EQ(readFile(at("open/exact.bin")), std::string(1024, 'n'));
+        std::vector<std::string> left = namesIn(root / "open");
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"exact.bin", "replaced.bin"}))
+            << "no other file may be made";
+        fs::remove(at("open/exact.bin"));
+    }
+    ::chmod(at("read-only").c_str(), 0755);
+}
+
+// Runs check in a forked child with a mount namespace of its own, so that what it mounts never
+// shows outside it; an unprivileged suite gets one through a user namespace. The child's exit
+// status, or 77 where no namespace can be made.
+int inMountsOfItsOwn(const std::function<int()>& check)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        bool own = ::unshare(CLONE_NEWNS) == 0;
+        if (!own && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
+            own = writeFile("/proc/self/setgroups", "deny") &&
+                  writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
+                  writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+        }
+        if (!own || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            ::_exit(77);
+        }
+        ::_exit(check());
+    }
+    int status = -1;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// A file bind-mounted over the name refuses the rename with EBUSY, so it is written in place like
+// one in a folder that refuses the rename: the mounted file takes the bytes, the one beneath stays.
+TEST_F(DiskFileAccessTest, WriteThroughWritesABindMountedFileInPlace)
+{
+    ASSERT_TRUE(writeFile(at("mounted.bin"), "old, mounted"));
+    ASSERT_TRUE(writeFile(at("beneath.bin"), "old, beneath"));
+    const ino_t mounted = inodeOf(at("mounted.bin"));
+    const int status = inMountsOfItsOwn([&] {
+        if (::mount(at("mounted.bin").c_str(), at("beneath.bin").c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            return 77;
+        }
+        return files.writeThrough(at("beneath.bin"), bytesOf("new")) && readFile(at("beneath.bin")) == "new"
+                   ? 0
+                   : 1;
+    });
+    if (status == 77) {
+        GTEST_SKIP() << "no file can be bind-mounted here";
+    }
+    EXPECT_EQ(status, 0) << "1: the write through the mount failed";
+    EXPECT_EQ(readFile(at("mounted.bin")), "new");
+    EXPECT_EQ(inodeOf(at("mounted.bin")), mounted);
+    EXPECT_EQ(readFile(at("beneath.bin")), "old, beneath");
+    std::vector<std::string> left = namesIn(root);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"beneath.bin", "mounted.bin"}))
+        << "no temporary file may be left";
+}
+
+// A proc file system is known by what it is, wherever it is mounted: its "self/fd" and
+// "thread-self/fd" entries are this process's descriptors, written at their own offset.
+TEST_F(DiskFileAccessTest, WriteThroughKnowsTheDescriptorListOfAProcMountedElsewhere)
+{
+    fs::create_directories(root / "proc");
+    const std::string file = at("redirected.txt");
+    ASSERT_TRUE(writeFile(file, "EARLIER"));
+    const int status = inMountsOfItsOwn([&] {
+        if (::mount("proc", at("proc").c_str(), "proc", 0, nullptr) != 0) {
+            return 77;
+        }
+        const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND);
+        const std::string number = std::to_string(fd);
+        const bool written = fd >= 0 && files.writeThrough(at("proc/self/fd/" + number), bytesOf("<self>")) &&
+                             files.writeThrough(at("proc/thread-self/fd/" + number), bytesOf("<thread>"));
+        return written && !files.writeThrough(at("proc/self/fd/0" + number), bytesOf("<no>")) ? 0 : 1;
+    });
+    if (status == 77) {
+        GTEST_SKIP() << "no proc file system can be mounted here";
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile(file), "EARLIER<self><thread>");
+    EXPECT_EQ(namesIn(root / "proc"), std::vector<std::string>{}) << "nothing made where proc was";
 }
 
 TEST_F(DiskFileAccessTest, WriteThroughFailsForFoldersSocketsAndPathsThatCannotBeOpened)
