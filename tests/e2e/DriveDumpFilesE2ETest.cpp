@@ -1,7 +1,8 @@
 // Where a dump's bytes go, on the built vexra against the stand-in: the user's own -destination
-// written as the user means it (through a link, to standard output and other open descriptors
-// however the shell set them up, to a FIFO, under /dev, in a folder the user cannot write), one
-// path never written twice, and the longest name a reply may build.
+// written as the user means it and as the system resolves it (through a link, to standard output
+// and other open descriptors however the shell set them up and however the name reaches them, to
+// a FIFO, under /dev, in a folder the user cannot write, over a bind mount, under a file-size
+// limit), one path never written twice, and the longest name a reply may build.
 // Crafted replies live in tests/e2e/fixtures/replies beside this suite.
 
 #include <gtest/gtest.h>
@@ -141,6 +142,35 @@ TEST_F(DriveDumpFilesE2E, DestinationOfAnOpenDescriptorIsWrittenThroughItAndAClo
     EXPECT_EQ(std::vector<std::string>{"fd3.bin"}, namesIn(work.path()));
 }
 
+// The name is taken as the system resolves it: /dev/fd is a link to /proc/self/fd, so ".." steps
+// out of /proc/self/fd, and the name is this process's descriptor 1, the file ">>" opened. By its
+// text alone it would be /self/fd/1, a new file replacing the shell's.
+TEST_F(DriveDumpFilesE2E, DestinationResolvedThroughALinkAndDotDotIsTheOpenDescriptor)
+{
+    const std::string name = "/dev/fd/../../self/fd/1";
+    ASSERT_TRUE(writeFile(work.at("o.txt"), "BEFORE\n"));
+    const ino_t before = inodeOf(work.at("o.txt"));
+    const auto r = drive.runInShell("", dumpWords(name), ">> o.txt");
+    EXPECT_EQ(0, r.exitCode) << r.err;
+    EXPECT_EQ("", r.out);
+    EXPECT_EQ("BEFORE\n" + nlogOfDrive0() + written(name), readFile(work.at("o.txt")));
+    EXPECT_EQ(before, inodeOf(work.at("o.txt")));
+    EXPECT_EQ(std::vector<std::string>{"o.txt"}, namesIn(work.path()));
+}
+
+// Names that a shell redirection could not open either: no entry "01" in the descriptor list, and
+// a "/" after a file. Only the result reaches standard output.
+TEST_F(DriveDumpFilesE2E, DestinationThatResolvesToNothingFails)
+{
+    for (const std::string name : {"/dev/fd/01", "/dev/stdout/", "/dev/stdout/."}) {
+        SCOPED_TRACE(name);
+        const auto r = dumpTo(name);
+        EXPECT_EQ(3, r.exitCode);
+        EXPECT_EQ(dumpShows({{"nlog_" + NVME, "Error: Failed to write nlog data to " + name}}), r.out);
+    }
+    EXPECT_TRUE(namesIn(work.path()).empty());
+}
+
 // /dev/shm holds regular files: a new one there is made like anywhere else.
 TEST_F(DriveDumpFilesE2E, DestinationNewFileUnderDevIsCreated)
 {
@@ -233,6 +263,85 @@ TEST_F(DriveDumpFilesE2E, ExistingFileWrittenInPlaceKeepsItsBytesWhenTheWriteFai
                                << " of them from the new log";
     EXPECT_EQ(before, inodeOf(file));
     EXPECT_EQ(std::vector<std::string>{"log.bin"}, namesIn(folder));
+}
+
+// A file-size limit below the new log refuses the write before any byte: the 10,000-byte file
+// written in place (where a reserve inside its old length does not see the limit) keeps every
+// byte, and no new file is made. With SIGXFSZ at its default the tool is not killed.
+TEST_F(DriveDumpFilesE2E, FileSizeLimitBelowTheLogRefusesTheDumpBeforeAnyByte)
+{
+    const std::string readonly = work.at("readonly");
+    const std::string open = work.at("open");
+    fs::create_directory(readonly);
+    fs::create_directory(open);
+    const std::string file = readonly + "/f";
+    const std::string older(10000, 'o');
+    ASSERT_TRUE(writeFile(file, older));
+    ASSERT_EQ(0, ::chmod(file.c_str(), 0666));
+    ASSERT_EQ(0, ::chmod(readonly.c_str(), 0555));
+    ASSERT_EQ(0, ::chmod(open.c_str(), 0777));
+    ASSERT_EQ(0, ::chmod(work.path().c_str(), 0755));
+    if (::geteuid() == 0) {
+        drive.asUnprivilegedUser();
+    }
+    // The stand-in's call log is a file under the same limit, and one run writes more than 1 KiB.
+    drive.knob("LOG", "/dev/null");
+    const ino_t before = inodeOf(file);
+    for (const std::string signal : {"trap '' XFSZ;", ""}) {
+        for (const std::string destination : {"readonly/f", "open/new.bin"}) {
+            SCOPED_TRACE(signal + " " + destination);
+            const auto r = drive.runInShell("ulimit -f 1;" + signal,
+                                            {"dump", "-destination", destination, "-morvassd", "1", "-gpl",
+                                             "0x30", "SectorCount", "=", "16"},
+                                            "");
+            EXPECT_EQ(3, r.exitCode) << r.err;
+            EXPECT_EQ(dumpShows({{"gpl_" + SATA, "Error: Failed to write gpl data to " + destination}}),
+                      r.out);
+            const std::string left = readFile(file);
+            EXPECT_TRUE(left == older) << std::count(left.begin(), left.end(), 'o') << " old bytes left";
+            EXPECT_EQ(before, inodeOf(file));
+            EXPECT_EQ(std::vector<std::string>{"f"}, namesIn(readonly));
+            EXPECT_TRUE(namesIn(open).empty());
+        }
+    }
+    ::chmod(readonly.c_str(), 0755);
+}
+
+// A file bind-mounted over the destination refuses the rename (EBUSY), so it is written in place,
+// as a redirection writes it: the mounted file takes the log, and the file beneath stays. The
+// mount lives in a namespace of the run's own; where none can be made, the test is skipped.
+TEST_F(DriveDumpFilesE2E, BindMountedDestinationIsWrittenInPlace)
+{
+    ASSERT_TRUE(writeFile(work.at("mounted.bin"), "older, mounted"));
+    ASSERT_TRUE(writeFile(work.at("beneath.bin"), "older, beneath"));
+    const std::vector<std::string> shell = {"/bin/sh", "-c",
+                                            "mount --bind mounted.bin beneath.bin && exec \"$@\"", "sh"};
+    std::vector<std::string> wrapper;
+    for (const std::vector<std::string>& unshare :
+         {std::vector<std::string>{"/usr/bin/unshare", "-m", "--"},
+          std::vector<std::string>{"/usr/bin/unshare", "-r", "-m", "--"}}) {
+        std::vector<std::string> probe = unshare;
+        probe.insert(probe.end(), shell.begin(), shell.end());
+        probe.push_back("/bin/true");
+        const std::string program = probe.front();
+        probe.erase(probe.begin());
+        if (runProcess(program, probe, "", nullptr, work.path()).exitCode == 0) {
+            wrapper = unshare;
+            break;
+        }
+    }
+    if (wrapper.empty()) {
+        GTEST_SKIP() << "no mount namespace can be made here";
+    }
+    wrapper.insert(wrapper.end(), shell.begin(), shell.end());
+    const ino_t mounted = inodeOf(work.at("mounted.bin"));
+    const auto r = drive.runUnder(wrapper, dumpWords("beneath.bin"));
+    EXPECT_EQ(0, r.exitCode) << r.err;
+    EXPECT_EQ(written("beneath.bin"), r.out);
+    EXPECT_EQ(nlogOfDrive0(), readFile(work.at("mounted.bin")));
+    EXPECT_EQ(mounted, inodeOf(work.at("mounted.bin")));
+    EXPECT_EQ("older, beneath", readFile(work.at("beneath.bin")));
+    EXPECT_EQ((std::vector<std::string>{"beneath.bin", "mounted.bin"}), namesIn(work.path()));
 }
 
 // A library that ignores the one drive asked for answers two: the first keeps the path, and the

@@ -133,7 +133,9 @@ std::vector<std::string> StandinRun::command(const std::vector<std::string>& arg
         words = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"};
     }
     words.push_back("/usr/bin/env");
-    words.push_back(KNOB_PREFIX + "LOG=" + folder.at("calls.log"));
+    if (knobs.count("LOG") == 0) {
+        words.push_back(KNOB_PREFIX + "LOG=" + folder.at("calls.log"));
+    }
     for (const auto& knob : knobs) {
         words.push_back(KNOB_PREFIX + knob.first + "=" + knob.second);
     }
@@ -142,21 +144,32 @@ std::vector<std::string> StandinRun::command(const std::vector<std::string>& arg
     return words;
 }
 
-ProcessResult StandinRun::run(const std::vector<std::string>& args, const std::string& input)
+ProcessResult StandinRun::launch(const std::vector<std::string>& wrapper,
+                                 const std::vector<std::string>& args, const std::string& input)
 {
-    std::vector<std::string> words = command(args);
+    std::vector<std::string> words = wrapper;
+    const std::vector<std::string> vexra = command(args);
+    words.insert(words.end(), vexra.begin(), vexra.end());
     const std::string program = words.front();
     words.erase(words.begin());
     return runProcess(program, words, input, nullptr, workingFolder);
 }
 
+ProcessResult StandinRun::run(const std::vector<std::string>& args, const std::string& input)
+{
+    return launch({}, args, input);
+}
+
 ProcessResult StandinRun::runInShell(const std::string& before, const std::vector<std::string>& args,
                                      const std::string& redirections)
 {
-    std::vector<std::string> words = {"-c", before + " exec \"$@\" " + redirections, "sh"};
-    const std::vector<std::string> vexra = command(args);
-    words.insert(words.end(), vexra.begin(), vexra.end());
-    return runProcess("/bin/sh", words, "", nullptr, workingFolder);
+    return launch({"/bin/sh", "-c", before + " exec \"$@\" " + redirections, "sh"}, args, "");
+}
+
+ProcessResult StandinRun::runUnder(const std::vector<std::string>& wrapper,
+                                   const std::vector<std::string>& args)
+{
+    return launch(wrapper, args, "");
 }
 
 std::vector<std::string> StandinRun::calls() const

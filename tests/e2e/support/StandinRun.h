@@ -28,7 +28,8 @@ public:
     // Writes the install folder's configuration file with the three switches.
     void configure(const std::string& enableLog, const std::string& logFile,
                    const std::string& enableLSIAdapter);
-    // Sets one of the stand-in's VEXRA_STANDIN_ knobs for the following runs ("REPLY", "RECEIVE", ...).
+    // Sets one of the stand-in's VEXRA_STANDIN_ knobs for the following runs ("REPLY", "RECEIVE", ...);
+    // "LOG" sends the call log elsewhere, and calls() then reads none.
     void knob(const std::string& name, const std::string& value) { knobs[name] = value; }
     // Has the stand-in answer every job of the following runs with this reply text.
     void serve(const std::string& reply);
@@ -49,6 +50,9 @@ public:
     // redirections follow the command ("> out.bin", "9>&-"); standard input is empty.
     ProcessResult runInShell(const std::string& before, const std::vector<std::string>& args,
                              const std::string& redirections);
+    // Runs it the same way as the command of a wrapper, whose words come first ({"unshare", "-m",
+    // "--"}); standard input is empty.
+    ProcessResult runUnder(const std::vector<std::string>& wrapper, const std::vector<std::string>& args);
 
     // The stand-in's call log, a line each; empty when the library was never called.
     std::vector<std::string> calls() const;
@@ -65,6 +69,9 @@ private:
     static void cleanInstallFolder();
     // The whole command line of a run, program first.
     std::vector<std::string> command(const std::vector<std::string>& args) const;
+    // Runs the command line after the wrapper's words, in the working folder.
+    ProcessResult launch(const std::vector<std::string>& wrapper, const std::vector<std::string>& args,
+                         const std::string& input);
 
     TempFolder folder;
     std::map<std::string, std::string> knobs;
