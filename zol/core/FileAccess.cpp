@@ -35,6 +35,13 @@ mode_t modeForNewFile()
     return 0666 & ~mask;
 }
 
+// What the system resolves a name to, or "" when it resolves to nothing.
+std::string resolved(const std::string& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : std::string();
+}
+
 // A file that is a symbolic link is rewritten where the link points, so the administrator's
 // link stays in place; a dangling link is replaced like a missing file.
 std::string replacementTarget(const std::string& path)
@@ -43,8 +50,8 @@ std::string replacementTarget(const std::string& path)
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
         return path;
     }
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    return resolved ? std::string(resolved.get()) : path;
+    const std::string target = resolved(path);
+    return target.empty() ? path : target;
 }
 
 // The type is checked before the open, so nothing but a regular file is ever opened, and
@@ -332,13 +339,6 @@ bool writeInPlace(const std::string& path, const char* data, std::size_t size)
 bool writeToDescriptor(int fd, const char* data, std::size_t size)
 {
     return ::fcntl(fd, F_GETFL) != -1 && writeAll(fd, data, size);
-}
-
-// What the system resolves a name to, or "" when it resolves to nothing.
-std::string resolved(const std::string& path)
-{
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-    return real ? std::string(real.get()) : std::string();
 }
 
 // Whether folder, already resolved, is this process's list of open files or one of its threads':
